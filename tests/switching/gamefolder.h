@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// A throw-away game folder whose entries are written and read in a short notation:
+// "sound=full sound1=plimo" lays out the full set under "sound" and the plimo-only set
+// under "sound1". An entry is full or plimo (a sound set with a marker file naming it),
+// empty (an empty folder), file, or link (a symbolic link to nowhere). state() reads the
+// folder back in the same notation, entries in name order, so one comparison shows
+// whether anything moved, lost its contents or appeared.
+class GameFolder
+{
+public:
+    // The default name has spaces and non-ASCII characters, as players' folders do.
+    explicit GameFolder(std::u8string_view leafName = u8"Jeux vidéo/plimo game ü 音");
+    ~GameFolder();
+
+    GameFolder(const GameFolder &) = delete;
+    GameFolder &operator=(const GameFolder &) = delete;
+
+    const std::filesystem::path &path() const { return path_; }
+
+    void lay(std::string_view arrangement) const;
+    void add(std::string_view name, std::string_view kind) const;
+    std::string state() const;
+
+private:
+    std::filesystem::path root_;
+    std::filesystem::path path_;
+};

@@ -1,0 +1,74 @@
+#include "gamefolder.h"
+#include "norename.h"
+
+#include <doctest/doctest.h>
+
+#include <cerrno>
+#include <optional>
+
+#ifndef _WIN32
+
+using switching::detail::renameNoReplaceWith;
+
+namespace {
+
+template <int Error> int refuse(const char *, const char *)
+{
+    errno = Error;
+    return -1;
+}
+
+struct Row
+{
+    const char *name;
+    std::string_view before;
+    std::string_view after;
+    std::optional<std::errc> expected;
+};
+
+} // namespace
+
+// Filesystems without an atomic no-replace rename answer with one of these errors; the
+// fallback must then keep the same promise: nothing at the new name is replaced.
+TEST_CASE("the fallback for filesystems that refuse the atomic rename")
+{
+    const std::initializer_list<std::pair<const char *, switching::detail::AtomicRename>> refusals =
+        {{"EINVAL", refuse<EINVAL>}, {"ENOSYS", refuse<ENOSYS>}, {"ENOTSUP", refuse<ENOTSUP>}};
+    using enum std::errc;
+    const std::initializer_list<Row> rows = {
+        {"free name", "sound=full", "sound2=full", {}},
+        {"empty folder", "sound=full sound2=empty", "sound=full sound2=empty", file_exists},
+        {"file", "sound=full sound2=file", "sound=full sound2=file", file_exists},
+        {"broken link", "sound=full sound2=link", "sound=full sound2=link", file_exists},
+        {"missing old name", "sound1=plimo", "sound1=plimo", no_such_file_or_directory},
+    };
+
+    for (const auto &[refusalName, refusal] : refusals) {
+        for (const Row &row : rows) {
+            INFO(std::string(refusalName), ", ", std::string(row.name));
+            GameFolder game;
+            game.lay(row.before);
+            const std::error_code error =
+                renameNoReplaceWith(refusal, game.path() / "sound", game.path() / "sound2");
+            if (row.expected)
+                CHECK(error == *row.expected);
+            else
+                CHECK_FALSE(error);
+            CHECK(game.state() == row.after);
+        }
+    }
+}
+
+TEST_CASE("other errors of the atomic rename are passed on without a second try")
+{
+    GameFolder game;
+    game.lay("sound=full");
+
+    const std::error_code error =
+        renameNoReplaceWith(refuse<EACCES>, game.path() / "sound", game.path() / "sound2");
+
+    CHECK(error == std::errc::permission_denied);
+    CHECK(game.state() == "sound=full");
+}
+
+#endif
