@@ -6,7 +6,12 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 CTEST = ctest --output-on-failure -j $(JOBS) --test-dir
 
-.PHONY: all deps-run deps-test build build-windows test test-native test-windows clean
+# The executable's name is set once, in CMakeLists.txt.
+EXECUTABLE := $(shell sed -n 's/^set(PLIMO_EXECUTABLE_NAME "\(.*\)")$$/\1/p' CMakeLists.txt)
+DEMO_DIR := $(BUILD_DIR)/demo-game
+
+.PHONY: all deps-run deps-test build build-windows run install check-game-dir \
+        test test-native test-windows clean
 
 all: build
 
@@ -22,9 +27,34 @@ build: deps-run
 
 # The switching core and its tests, cross-compiled for Windows and run under wine.
 build-windows: deps-test
-	cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
+	cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DPLIMO_BUILD_APP=OFF \
 	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+
+# A demonstration game folder with a full and a plimo-only sound set, laid out only when it is
+# not there yet, so that its arrangement survives from one run to the next.
+run: build
+	@if [ ! -d "$(DEMO_DIR)" ]; then \
+	    mkdir -p "$(DEMO_DIR)/sound" "$(DEMO_DIR)/sound1" && \
+	    echo "The full sound set of the demonstration game" > "$(DEMO_DIR)/sound/set.txt" && \
+	    echo "Only the plimo sound" > "$(DEMO_DIR)/sound1/set.txt" && \
+	    echo "Laid out a demonstration game folder in $(DEMO_DIR)"; \
+	fi
+	cp "$(BUILD_DIR)/$(EXECUTABLE)" "$(DEMO_DIR)/"
+	cd "$(DEMO_DIR)" && "./$(EXECUTABLE)"
+
+install: check-game-dir build
+	cp "$(BUILD_DIR)/$(EXECUTABLE)" "$(GAME_DIR)/"
+	@echo "Installed $(EXECUTABLE) into $(GAME_DIR)"
+
+check-game-dir:
+	@if [ -z "$(GAME_DIR)" ]; then \
+	    echo "make install: say where the game is: make install GAME_DIR=/path/to/game" >&2; \
+	    exit 1; \
+	elif [ ! -d "$(GAME_DIR)" ]; then \
+	    echo "make install: $(GAME_DIR) is not a folder; GAME_DIR must be the game's installation folder" >&2; \
+	    exit 1; \
+	fi
 
 test: test-native test-windows
 
