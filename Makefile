@@ -1,6 +1,7 @@
 # The front door: every command of the README goes through here.
 BUILD_DIR ?= build
 WINDOWS_BUILD_DIR ?= $(BUILD_DIR)/windows
+SANITIZE_BUILD_DIR ?= $(BUILD_DIR)/sanitize
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -10,8 +11,12 @@ CTEST = ctest --output-on-failure -j $(JOBS) --test-dir
 EXECUTABLE := $(shell sed -n 's/^set(PLIMO_EXECUTABLE_NAME "\(.*\)")$$/\1/p' CMakeLists.txt)
 DEMO_DIR := $(BUILD_DIR)/demo-game
 
+# Every C++ file of the project, committed or not; the Windows-only one is left to its build.
+CXX_FILES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
+TIDY_FILES = $(filter-out %.h switching/norename_windows.cpp,$(CXX_FILES))
+
 .PHONY: all deps-run deps-test build build-windows run install check-game-dir \
-        test test-native test-windows clean
+        test test-native test-windows test-sanitize lint clean
 
 all: build
 
@@ -56,13 +61,23 @@ check-game-dir:
 	    exit 1; \
 	fi
 
-test: test-native test-windows
+test: test-native test-windows test-sanitize
 
 test-native: deps-test build
 	$(CTEST) $(BUILD_DIR)
 
 test-windows: build-windows
 	$(CTEST) $(WINDOWS_BUILD_DIR)
+
+# The unit and stress tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps-test
+	cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DPLIMO_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
+	$(CTEST) $(SANITIZE_BUILD_DIR) -L 'unit|stress'
+
+lint: deps-test build
+	clang-format --dry-run --Werror $(CXX_FILES)
+	printf '%s\n' $(TIDY_FILES) | xargs -P $(JOBS) -n 1 clang-tidy -p $(BUILD_DIR) --quiet
 
 clean:
 	rm -rf $(BUILD_DIR)

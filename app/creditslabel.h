@@ -13,15 +13,18 @@ class CreditsLabel : public QWidget
 public:
     explicit CreditsLabel(QWidget *parent = nullptr);
 
-    QString text() const { return text_; }
+    [[nodiscard]] QString text() const { return text_; }
     void setText(const QString &text);
 
     // Measured from the top of the parent, positive downwards; negative above it.
-    float top() const { return top_; }
+    [[nodiscard]] float top() const { return top_; }
     void setTop(float twips);
-    float heightInTwips() const;
+    [[nodiscard]] float heightInTwips() const;
 
-    int textFlags() const { return Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap; }
+    [[nodiscard]] int textFlags() const
+    {
+        return Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -12,7 +12,7 @@ public:
     explicit WrappingButton(const QString &caption, QWidget *parent = nullptr);
 
     // Where the caption is drawn, in the button's coordinates.
-    QRect captionRect() const;
+    [[nodiscard]] QRect captionRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

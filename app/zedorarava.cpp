@@ -81,44 +81,43 @@ ZedorArava::ZedorArava(switching::AppFolderQuery appFolder, QWidget *parent)
 switching::AppFolderQuery ZedorArava::executableFolder()
 {
     return [] {
+#ifdef __linux__
+        // Qt remembers the executable's path from the first time it is asked; the kernel's
+        // answer follows the game folder when it is moved while the program runs.
+        std::error_code error;
+        const std::filesystem::path executable =
+            std::filesystem::read_symlink("/proc/self/exe", error);
+        if (!error)
+            return executable.parent_path();
+#endif
         return std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String());
     };
 }
 
 void ZedorArava::placeControls()
 {
-    picHolder->setObjectName(QStringLiteral("picHolder"));
-    picHolder->setGeometry(twips::toPixels(picHolderRect));
+    const auto place = [](QWidget *control, const char *name, twips::Rect rect) {
+        control->setObjectName(QLatin1String(name));
+        control->setGeometry(twips::toPixels(rect));
+    };
+    place(picHolder, "picHolder", picHolderRect);
+    place(lblMsg, "lblMsg", lblMsgRect);
+    place(Plimoalert, "Plimoalert", PlimoalertRect);
+    place(Restore, "Restore", RestoreRect);
+    place(Btnexit, "Btnexit", BtnexitRect);
+    place(Disablecmd, "Disablecmd", DisablecmdRect);
+    place(Enablecmd, "Enablecmd", EnablecmdRect);
+    place(Label2, "Label2", Label2Rect);
+    place(Image1, "Image1", Image1Rect);
+    place(Label1, "Label1", Label1Rect);
+
     picHolder->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picHolder->setFocusPolicy(Qt::StrongFocus);
     // The credits move inside the border and are clipped to it, never drawn over it.
     picHolderArea->setGeometry(picHolder->rect().adjusted(picHolderBorder, picHolderBorder,
                                                           -picHolderBorder, -picHolderBorder));
 
-    lblMsg->setObjectName(QStringLiteral("lblMsg"));
-    lblMsg->setGeometry(twips::toPixels(lblMsgRect));
-
-    const std::pair<WrappingButton *, twips::Rect> buttons[] = {
-        {Plimoalert, PlimoalertRect}, {Restore, RestoreRect},     {Btnexit, BtnexitRect},
-        {Disablecmd, DisablecmdRect}, {Enablecmd, EnablecmdRect},
-    };
-    for (const auto &[button, rect] : buttons)
-        button->setGeometry(twips::toPixels(rect));
-    Plimoalert->setObjectName(QStringLiteral("Plimoalert"));
-    Restore->setObjectName(QStringLiteral("Restore"));
-    Btnexit->setObjectName(QStringLiteral("Btnexit"));
-    Disablecmd->setObjectName(QStringLiteral("Disablecmd"));
-    Enablecmd->setObjectName(QStringLiteral("Enablecmd"));
-
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(twips::toPixels(Label2Rect));
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twips::toPixels(Image1Rect));
-
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twips::toPixels(Label1Rect));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(creditLineFont());
 }

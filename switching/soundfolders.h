@@ -40,7 +40,7 @@ struct SwitchResult
     bool firstStepUndone = false;
     std::optional<StepFailure> undoFailure;
 
-    bool succeeded() const { return !failure; }
+    [[nodiscard]] bool succeeded() const { return !failure; }
 };
 
 // Named after the buttons that run them, whose names run against their captions:

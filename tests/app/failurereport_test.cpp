@@ -34,14 +34,14 @@ void TestFailureReport::report_data()
     oneStep.failure = takenName;
     QTest::newRow("one step") << oneStep
                               << QStringList{
-                                     "The folder \"sound\" could not be renamed to \"sound2\"",
+                                     R"(The folder "sound" could not be renamed to "sound2")",
                                      "File exists (error 17)", "Nothing was changed."};
 
     SwitchResult undone;
     undone.failure = missingSet;
     undone.firstStepUndone = true;
     QTest::newRow("undone") << undone
-                            << QStringList{"\"sound2\" could not be renamed to \"sound\"",
+                            << QStringList{R"("sound2" could not be renamed to "sound")",
                                            "No such file or directory (error 2)",
                                            "its old name again, so nothing was changed."};
 
@@ -50,10 +50,10 @@ void TestFailureReport::report_data()
     undoFailed.undoFailure = undo;
     QTest::newRow("undo failed")
         << undoFailed
-        << QStringList{"\"sound2\" could not be renamed to \"sound\"",
-                       "Putting \"sound1\" back to \"sound\" failed as well: Permission denied "
-                       "(error 13).",
-                       "The folder that was \"sound\" is now named \"sound1\"."};
+        << QStringList{
+               R"("sound2" could not be renamed to "sound")",
+               R"(Putting "sound1" back to "sound" failed as well: Permission denied (error 13).)",
+               R"(The folder that was "sound" is now named "sound1".)"};
 }
 
 void TestFailureReport::report()

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -20,14 +21,14 @@ constexpr std::string_view itemOnly = "sound=plimo sound2=full";
 // The controls as the layout draws them, in pixels at 15 twips a pixel.
 struct Control
 {
-    const char *name;
-    const char *parent;
+    const char *name = nullptr;
+    const char *parent = nullptr;
     QRect geometry;
-    const char *caption;
+    const char *caption = nullptr;
 
-    bool ownedByWindow() const { return std::string_view(parent) == "ZedorArava"; }
+    [[nodiscard]] bool ownedByWindow() const { return std::string_view(parent) == "ZedorArava"; }
 };
-constexpr Control controls[] = {
+constexpr std::array<Control, 10> controls = {{
     {"picHolder", "ZedorArava", {216, 200, 145, 49}, ""},
     // Inside the border; Form_Load has already put it just below the visible area.
     {"lblMsg", "picHolder", {0, 49, 137, 121}, ""},
@@ -39,7 +40,7 @@ constexpr Control controls[] = {
     {"Label2", "ZedorArava", {0, 168, 209, 81}, ""},
     {"Image1", "ZedorArava", {240, 0, 111, 126}, ""},
     {"Label1", "ZedorArava", {232, 128, 121, 17}, ""},
-};
+}};
 
 // Accepts the next message box once it is up and hands back what it said.
 struct MessageBoxCatcher

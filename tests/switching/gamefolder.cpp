@@ -94,6 +94,6 @@ std::string GameFolder::state() const
         entries[entry.path().filename().string()] = describe(entry);
     std::string text;
     for (const auto &[name, kind] : entries)
-        text += (text.empty() ? "" : " ") + name + "=" + kind;
+        text.append(text.empty() ? "" : " ").append(name).append("=").append(kind);
     return text;
 }

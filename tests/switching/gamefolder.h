@@ -19,12 +19,14 @@ public:
 
     GameFolder(const GameFolder &) = delete;
     GameFolder &operator=(const GameFolder &) = delete;
+    GameFolder(GameFolder &&) = delete;
+    GameFolder &operator=(GameFolder &&) = delete;
 
-    const std::filesystem::path &path() const { return path_; }
+    [[nodiscard]] const std::filesystem::path &path() const { return path_; }
 
     void lay(std::string_view arrangement) const;
     void add(std::string_view name, std::string_view kind) const;
-    std::string state() const;
+    [[nodiscard]] std::string state() const;
 
 private:
     std::filesystem::path root_;

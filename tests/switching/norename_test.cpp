@@ -43,13 +43,13 @@ TEST_CASE("the fallback for filesystems that refuse the atomic rename")
         {"missing old name", "sound1=plimo", "sound1=plimo", no_such_file_or_directory},
     };
 
-    for (const auto &[refusalName, refusal] : refusals) {
+    for (const auto &refusal : refusals) {
         for (const Row &row : rows) {
-            INFO(std::string(refusalName), ", ", std::string(row.name));
+            INFO(std::string(refusal.first), ", ", std::string(row.name));
             GameFolder game;
             game.lay(row.before);
             const std::error_code error =
-                renameNoReplaceWith(refusal, game.path() / "sound", game.path() / "sound2");
+                renameNoReplaceWith(refusal.second, game.path() / "sound", game.path() / "sound2");
             if (row.expected)
                 CHECK(error == *row.expected);
             else

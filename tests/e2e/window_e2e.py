@@ -1,0 +1,438 @@
+#!/usr/bin/env python3
+"""Drives the real program in a real X window: its own Xvfb, real XTEST key presses and
+mouse clicks from xdotool, the folders checked after every step.
+
+usage: window_e2e.py PROGRAM ARTEFACT_DIR
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+CAPTION = "Plimo Sound Beta 0.1"
+TWIPS_PER_PIXEL = 15
+
+# Left, top, width and height in twips, as the window lays them out.
+CONTROLS = {
+    "Enablecmd": (0, 360, 1455, 615),
+    "Disablecmd": (0, 1080, 1455, 615),
+    "Plimoalert": (1680, 360, 1455, 615),
+    "Restore": (1680, 1080, 1455, 615),
+    "Btnexit": (4200, 2280, 855, 375),
+}
+PIC_HOLDER = (3240, 3000, 2175, 735)
+BORDER = 2
+
+NORMAL = "sound=full sound1=plimo"
+SILENT = "sound1=plimo sound2=full"
+ITEM_ONLY = "sound=plimo sound2=full"
+
+
+def pixels(rect):
+    return tuple(value // TWIPS_PER_PIXEL for value in rect)
+
+
+def centre(name):
+    left, top, width, height = pixels(CONTROLS[name])
+    return left + width // 2, top + height // 2
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(predicate, timeout=3.0, interval=0.05):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = predicate()
+        if result or time.monotonic() > deadline:
+            return result
+        time.sleep(interval)
+
+
+class Display:
+    """An Xvfb of our own, on a display number it picks itself."""
+
+    def __enter__(self):
+        read, write = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "800x600x24", "-nolisten", "tcp"],
+            pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as answer:
+            number = answer.readline().strip()
+        check(number, "Xvfb did not start")
+        self.name = ":" + number
+        return self
+
+    def __exit__(self, *exc):
+        self.server.terminate()
+        self.server.wait(timeout=10)
+
+
+class Game:
+    """A game folder whose path holds a space and non-ASCII characters, and a different
+    working folder that has sound folders of its own, which must never be touched."""
+
+    def __init__(self, arrangement):
+        self.root = Path(tempfile.mkdtemp(prefix="plimo-e2e-"))
+        self.folder = self.root / "Spiele ü" / "Plimo Welt 世界"
+        self.folder.mkdir(parents=True)
+        self.elsewhere = self.root / "working folder"
+        self.elsewhere.mkdir()
+        lay(self.elsewhere, NORMAL)
+        lay(self.folder, arrangement)
+        self.view = None  # where the folder is seen from, when the program has its own mounts
+
+    def state(self, folder=None):
+        return state(folder or self.view or self.folder)
+
+    def cleanup(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def lay(folder, arrangement):
+    for word in arrangement.split():
+        name, kind = word.split("=")
+        entry = folder / name
+        if kind in ("full", "plimo"):
+            entry.mkdir()
+            (entry / "set.txt").write_text(kind)
+        elif kind == "empty":
+            entry.mkdir()
+        elif kind == "file":
+            entry.write_text("not a folder")
+        elif kind == "link":
+            entry.symlink_to(folder / "nowhere")
+        else:
+            raise ValueError(kind)
+
+
+def describe(entry):
+    if entry.is_symlink():
+        return "link"
+    if not entry.is_dir():
+        return "file"
+    names = sorted(child.name for child in entry.iterdir())
+    if not names:
+        return "empty"
+    if names == ["set.txt"]:
+        return (entry / "set.txt").read_text()
+    return "mixed"
+
+
+def state(folder):
+    return " ".join(f"{entry.name}={describe(entry)}"
+                    for entry in sorted(folder.iterdir(), key=lambda e: e.name)
+                    if entry.name != PROGRAM_NAME)
+
+
+def xdotool(display, *args):
+    result = subprocess.run(["xdotool", *args], env={**os.environ, "DISPLAY": display},
+                            capture_output=True, text=True, timeout=20)
+    return result.stdout.split()
+
+
+class Program:
+    """The program started from the game's working folder elsewhere. By default a copy of it
+    is put into the game folder and run from there; a command can do that itself instead."""
+
+    def __init__(self, display, program, game, command=None):
+        self.display = display.name
+        if command is None:
+            shutil.copy2(program, game.folder / PROGRAM_NAME)
+            command = [str(game.folder / PROGRAM_NAME)]
+        environment = {**os.environ, "DISPLAY": self.display, "QT_QPA_PLATFORM": "xcb"}
+        self.process = subprocess.Popen(command, cwd=game.elsewhere, env=environment,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        windows = wait_for(self.windows, timeout=10)
+        check(windows, "the window did not appear")
+        self.window = windows[0]
+        time.sleep(0.3)  # let it paint its first frame
+
+    def windows(self):
+        return xdotool(self.display, "search", "--all", "--onlyvisible", "--pid",
+                       str(self.process.pid), "--name", f"^{CAPTION}$")
+
+    def reports(self):
+        return [window for window in self.windows() if window != self.window]
+
+    def click(self, name):
+        x, y = centre(name)
+        xdotool(self.display, "mousemove", "--window", self.window, str(x), str(y), "click", "1")
+
+    def keys(self, *names):
+        xdotool(self.display, "windowfocus", "--sync", self.window)
+        for name in names:
+            xdotool(self.display, "key", name)
+            time.sleep(0.05)
+
+    def geometry(self):
+        words = xdotool(self.display, "getwindowgeometry", self.window)
+        return words[words.index("Geometry:") + 1]
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", self.window, str(path)], check=True, timeout=20,
+                       env={**os.environ, "DISPLAY": self.display})
+        raw = subprocess.run(["convert", str(path), "rgb:-"], check=True, capture_output=True,
+                             timeout=20).stdout
+        return raw
+
+    def dismiss_report(self):
+        reports = wait_for(self.reports)
+        check(reports, "no error report appeared")
+        xdotool(self.display, "windowfocus", "--sync", reports[0])
+        xdotool(self.display, "key", "Return")
+        check(wait_for(lambda: not self.reports()), "the error report did not close")
+
+    def alive(self):
+        return self.process.poll() is None and self.window in self.windows()
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait(timeout=10)
+
+
+def expect_state(game, expected, timeout=3.0):
+    reached = wait_for(lambda: game.state() == expected, timeout=timeout)
+    check(reached, f"folders are {game.state()!r}, expected {expected!r}")
+
+
+def expect_unchanged(game, before, settle=0.5):
+    time.sleep(settle)
+    check(game.state() == before, f"folders changed to {game.state()!r}")
+
+
+# Each case: name, arrangement, what to do with the running program.
+
+def keys_then(count, before, after):
+    def case(program, game):
+        program.keys(*(["Tab"] * count), "space")
+        if after == "exit":
+            check(wait_for(lambda: program.process.poll() is not None, timeout=2),
+                  "Space on Exit did not end the program")
+            check(program.process.returncode == 0, f"exit status {program.process.returncode}")
+            check(game.state() == before, "Exit changed the folders")
+        elif after == before:
+            expect_unchanged(game, before)
+            check(not program.reports(), "a report appeared")
+        else:
+            expect_state(game, after)
+    return case
+
+
+def click_succeeds(button, after):
+    def case(program, game):
+        program.click(button)
+        expect_state(game, after)
+        time.sleep(0.2)
+        check(not program.reports(), "a report appeared on success")
+    return case
+
+
+def click_unchanged(button):
+    def case(program, game):
+        before = game.state()
+        program.click(button)
+        expect_unchanged(game, before)
+        check(not program.reports(), "a report appeared")
+    return case
+
+
+def click_fails(button, recovery_button, after_recovery, phrase=""):
+    def case(program, game):
+        before = game.state()
+        program.click(button)
+        reports = wait_for(program.reports)
+        check(reports, "no error report appeared")
+        check(game.state() == before, f"a failed click changed the folders to {game.state()!r}")
+        program.dismiss_report()
+        check(program.alive(), "the window did not survive the report")
+        program.click(recovery_button)
+        expect_state(game, after_recovery)
+    return case
+
+
+def exit_by_mouse(program, game):
+    started = time.monotonic()
+    program.click("Btnexit")
+    ended = wait_for(lambda: program.process.poll() is not None, timeout=1.0, interval=0.01)
+    check(ended, "Exit did not end the program within a second")
+    check(program.process.returncode == 0, f"exit status {program.process.returncode}")
+    print(f"    Exit took {1000 * (time.monotonic() - started):.0f} ms")
+
+
+def window_identity(program, game):
+    check(program.geometry() == "365x252", f"client area {program.geometry()}")
+    name = xdotool(program.display, "getwindowname", program.window)
+    check(" ".join(name) == CAPTION, f"caption {' '.join(name)!r}")
+
+
+def credits_move_inside_the_frame_only(program, game):
+    left, top, width, height = pixels(PIC_HOLDER)
+    inside = (left + BORDER, top + BORDER, left + width - BORDER, top + height - BORDER)
+    window_width = 365
+    for attempt in range(5):
+        first = program.screenshot(ARTEFACTS / "window.png")
+        time.sleep(0.3)
+        second = program.screenshot(ARTEFACTS / "window-later.png")
+        changed = [(i // 3 % window_width, i // 3 // window_width)
+                   for i in range(0, len(first), 3) if first[i:i + 3] != second[i:i + 3]]
+        if changed:
+            break
+    check(changed, "the credits did not move")
+    outside = [(x, y) for x, y in changed
+               if not (inside[0] <= x < inside[2] and inside[1] <= y < inside[3])]
+    check(not outside, f"{len(outside)} pixels changed outside the frame, first {outside[:3]}")
+
+
+def folder_renamed_while_open(program, game):
+    moved = game.folder.with_name(game.folder.name + " moved")
+    game.folder.rename(moved)
+    game.folder = moved
+    program.click("Enablecmd")
+    expect_state(game, SILENT)
+
+
+def folder_removed_while_open(program, game):
+    shutil.rmtree(game.folder)
+    program.click("Enablecmd")
+    program.dismiss_report()
+    check(program.alive(), "the window did not survive")
+
+
+def set_replaced_by(kind):
+    def case(program, game):
+        kept = game.root / "full set kept aside"
+        (game.folder / "sound").rename(kept)
+        if kind == "file":
+            (game.folder / "sound").write_text("not a folder")
+        else:
+            (game.folder / "sound").symlink_to(kept)
+        program.click("Enablecmd")
+        expect_state(game, f"sound1=plimo sound2={kind}")
+        check(describe(kept) == "full", "the set behind the link was touched")
+        check(not program.reports(), "a report appeared")
+        check(program.alive(), "the window did not survive")
+    return case
+
+
+CASES = [
+    ("Space right after start disables all sounds", NORMAL, keys_then(0, NORMAL, SILENT)),
+    ("Tab, Space: enable only plimo sound", SILENT, keys_then(1, SILENT, ITEM_ONLY)),
+    ("Tab twice, Space: Exit", NORMAL, keys_then(2, NORMAL, "exit")),
+    ("Tab three times, Space: restore all", ITEM_ONLY, keys_then(3, ITEM_ONLY, NORMAL)),
+    ("Tab four times, Space: the alert does nothing", NORMAL, keys_then(4, NORMAL, NORMAL)),
+    ("Tab five times rests on the credits frame", NORMAL, keys_then(5, NORMAL, NORMAL)),
+    ("Tab six times is back on disable all", NORMAL, keys_then(6, NORMAL, SILENT)),
+    ("click disable all sounds", NORMAL, click_succeeds("Enablecmd", SILENT)),
+    ("click enable only plimo sound", SILENT, click_succeeds("Disablecmd", ITEM_ONLY)),
+    ("click restore all", ITEM_ONLY, click_succeeds("Restore", NORMAL)),
+    ("click the alert: nothing changes", NORMAL, click_unchanged("Plimoalert")),
+    ("disable all when silent fails", SILENT, click_fails("Enablecmd", "Disablecmd", ITEM_ONLY)),
+    ("disable all when plimo only fails", ITEM_ONLY,
+     click_fails("Enablecmd", "Restore", NORMAL)),
+    ("plimo only when normal fails", NORMAL, click_fails("Disablecmd", "Enablecmd", SILENT)),
+    ("plimo only when plimo only fails", ITEM_ONLY,
+     click_fails("Disablecmd", "Restore", NORMAL)),
+    ("restore when normal fails", NORMAL, click_fails("Restore", "Enablecmd", SILENT)),
+    ("restore when silent fails", SILENT, click_fails("Restore", "Disablecmd", ITEM_ONLY)),
+    ("restore without sound2 is undone", "sound=full",
+     click_fails("Restore", "Enablecmd", "sound2=full")),
+    ("Exit ends the program with status 0", NORMAL, exit_by_mouse),
+    ("client area and caption", NORMAL, window_identity),
+    ("the credits move inside their frame and nowhere else", NORMAL,
+     credits_move_inside_the_frame_only),
+    ("game folder renamed while the window is open", NORMAL, folder_renamed_while_open),
+    ("game folder removed while the window is open", NORMAL, folder_removed_while_open),
+    ("a set replaced by a file while running", NORMAL, set_replaced_by("file")),
+    ("a set replaced by a symbolic link while running", NORMAL, set_replaced_by("link")),
+]
+
+
+def run_read_only(display, program_path):
+    if os.geteuid() != 0:
+        return "skipped: mounting a read-only filesystem needs root"
+    probe = subprocess.run(["unshare", "--mount", "true"], capture_output=True)
+    if probe.returncode != 0:
+        return "skipped: no private mount namespace: " + probe.stderr.decode().strip()
+    game = Game("")
+    script = ('mount -t tmpfs -o size=64m tmpfs "$1" && mkdir "$1/sound" "$1/sound1" && '
+              'printf full > "$1/sound/set.txt" && printf plimo > "$1/sound1/set.txt" && '
+              'cp "$2" "$1/$3" && mount -o remount,ro "$1" && exec "$1/$3"')
+    command = ["unshare", "--mount", "--propagation", "private", "sh", "-c", script, "sh",
+               str(game.folder), str(program_path), PROGRAM_NAME]
+    program = None
+    try:
+        program = Program(display, program_path, game, command)
+        game.view = Path(f"/proc/{program.process.pid}/root") / game.folder.relative_to("/")
+        check(game.state() == NORMAL, f"read-only folder holds {game.state()!r}")
+        program.click("Enablecmd")
+        reports = wait_for(program.reports)
+        check(reports, "no error report appeared")
+        check(game.state() == NORMAL, "the read-only folder changed")
+        program.dismiss_report()
+        check(program.alive(), "the window did not survive the report")
+        return "ok"
+    finally:
+        if program:
+            program.close()
+        game.cleanup()
+
+
+def main():
+    global ARTEFACTS, PROGRAM_NAME
+    program_path = Path(sys.argv[1]).resolve()
+    PROGRAM_NAME = program_path.name
+    ARTEFACTS = Path(sys.argv[2])
+    ARTEFACTS.mkdir(parents=True, exist_ok=True)
+    passed = failed = skipped = 0
+    with Display() as display:
+        for name, arrangement, case in CASES:
+            game = Game(arrangement)
+            program = None
+            try:
+                program = Program(display, program_path, game)
+                case(program, game)
+                check(game.state(game.elsewhere) == NORMAL, "the working folder was touched")
+                print(f"ok - {name}")
+                passed += 1
+            except Failure as failure:
+                print(f"FAIL - {name}: {failure}")
+                if program and program.process.stderr and program.process.poll() is not None:
+                    print("    " + program.process.stderr.read().decode(errors="replace"))
+                failed += 1
+            finally:
+                if program:
+                    program.close()
+                game.cleanup()
+
+        name = "a read-only game folder gives a report and changes nothing"
+        try:
+            outcome = run_read_only(display, program_path)
+            if outcome.startswith("skipped"):
+                print(f"skip - {name}: {outcome}")
+                skipped += 1
+            else:
+                print(f"ok - {name}")
+                passed += 1
+        except Failure as failure:
+            print(f"FAIL - {name}: {failure}")
+            failed += 1
+
+    print(f"{passed} passed, {failed} failed, {skipped} skipped")
+    return 0 if failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
