@@ -2,6 +2,7 @@
 BUILD_DIR ?= build
 WINDOWS_BUILD_DIR ?= $(BUILD_DIR)/windows
 SANITIZE_BUILD_DIR ?= $(BUILD_DIR)/sanitize
+RELEASE_BUILD_DIR ?= $(BUILD_DIR)/release
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -16,7 +17,7 @@ CXX_FILES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*
 TIDY_FILES = $(filter-out %.h switching/norename_windows.cpp,$(CXX_FILES))
 
 .PHONY: all deps-run deps-test build build-windows run install check-game-dir \
-        test test-native test-windows test-sanitize lint clean
+        test test-native test-windows test-sanitize lint bench clean
 
 all: build
 
@@ -78,6 +79,13 @@ test-sanitize: deps-test
 lint: deps-test build
 	clang-format --dry-run --Werror $(CXX_FILES)
 	printf '%s\n' $(TIDY_FILES) | xargs -P $(JOBS) -n 1 clang-tidy -p $(BUILD_DIR) --quiet
+
+# Speed, processor, memory and system-call figures, each against an anchor of the same run.
+bench:
+	scripts/install-deps bench
+	cmake -S . -B $(RELEASE_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DPLIMO_BUILD_TESTS=OFF
+	cmake --build $(RELEASE_BUILD_DIR) -j $(JOBS) --target startup_bench scroll_bench switch_bench
+	bench/run-benchmarks $(RELEASE_BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

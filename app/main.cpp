@@ -1,10 +1,11 @@
-#include "programfonts.h"
+#include "startup.h"
 #include "zedorarava.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    configurePlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral(PLIMO_PRODUCT_NAME));
     QApplication::setApplicationVersion(QStringLiteral(PLIMO_PRODUCT_VERSION));

@@ -1,4 +1,4 @@
-#include "programfonts.h"
+#include "startup.h"
 #include "zedorarava.h"
 
 #include <QTest>

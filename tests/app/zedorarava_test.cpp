@@ -1,5 +1,5 @@
 #include "gamefolder.h"
-#include "programfonts.h"
+#include "startup.h"
 #include "zedorarava.h"
 
 #include <QApplication>

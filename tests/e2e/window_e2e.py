@@ -13,6 +13,9 @@ import tempfile
 import time
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+from xvfb import Display  # noqa: E402
+
 CAPTION = "Plimo Sound Beta 0.1"
 TWIPS_PER_PIXEL = 15
 
@@ -57,26 +60,6 @@ def wait_for(predicate, timeout=3.0, interval=0.05):
         if result or time.monotonic() > deadline:
             return result
         time.sleep(interval)
-
-
-class Display:
-    """An Xvfb of our own, on a display number it picks itself."""
-
-    def __enter__(self):
-        read, write = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "800x600x24", "-nolisten", "tcp"],
-            pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as answer:
-            number = answer.readline().strip()
-        check(number, "Xvfb did not start")
-        self.name = ":" + number
-        return self
-
-    def __exit__(self, *exc):
-        self.server.terminate()
-        self.server.wait(timeout=10)
 
 
 class Game:
