@@ -42,7 +42,7 @@ QString resourceText(const QString &name)
 
 QFont creditLineFont()
 {
-    // Where "Ondine" is not installed, main() names a calligraphic face to stand in for it.
+    // Where "Ondine" is not installed, installProgramFonts() names a calligraphic face for it.
     QFont font(QStringLiteral("Ondine"));
     font.setPointSizeF(9.75);
     font.setWeight(QFont::Normal);
