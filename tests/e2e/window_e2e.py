@@ -163,9 +163,9 @@ class Program:
         words = xdotool(self.display, "getwindowgeometry", self.window)
         return words[words.index("Geometry:") + 1]
 
-    def screenshot(self, path):
-        subprocess.run(["import", "-window", self.window, str(path)], check=True, timeout=20,
-                       env={**os.environ, "DISPLAY": self.display})
+    def screenshot(self, path, window=None):
+        subprocess.run(["import", "-window", window or self.window, str(path)], check=True,
+                       timeout=20, env={**os.environ, "DISPLAY": self.display})
         raw = subprocess.run(["convert", str(path), "rgb:-"], check=True, capture_output=True,
                              timeout=20).stdout
         return raw
@@ -363,6 +363,8 @@ def run_read_only(display, program_path):
         program.click("Enablecmd")
         reports = wait_for(program.reports)
         check(reports, "no error report appeared")
+        time.sleep(0.3)  # let it paint, for the picture kept for people to look at
+        program.screenshot(ARTEFACTS / "read-only-report.png", reports[0])
         check(game.state() == NORMAL, "the read-only folder changed")
         program.dismiss_report()
         check(program.alive(), "the window did not survive the report")
