@@ -14,8 +14,11 @@ void configurePlatform()
 
 void installProgramFonts()
 {
+    // Dancing Script is upright, as the credit line asks, and opens much faster than the
+    // Type 1 file that Z003 is often found as.
     QFont::insertSubstitutions(QStringLiteral("Ondine"),
-                               {QStringLiteral("Z003"), QStringLiteral("URW Chancery L")});
+                               {QStringLiteral("Dancing Script"), QStringLiteral("Z003"),
+                                QStringLiteral("URW Chancery L")});
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(7.5);
     QApplication::setFont(font);
