@@ -42,25 +42,24 @@ constexpr std::array<Control, 10> controls = {{
     {"Label1", "ZedorArava", {232, 128, 121, 17}, ""},
 }};
 
-// Accepts the next message box once it is up and hands back what it said.
-struct MessageBoxCatcher
+// Accepts the next message box once it is up and hands back what it said. As a QObject it
+// takes its pending polls with it when a test ends without any box.
+class MessageBoxCatcher : public QObject
 {
+public:
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool seen = false;
 
-    void arm()
-    {
-        QTimer::singleShot(0, [this] { poll(); });
-    }
+    void arm() { QTimer::singleShot(0, this, &MessageBoxCatcher::poll); }
 
 private:
     void poll()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box) {
-            QTimer::singleShot(10, [this] { poll(); });
+            QTimer::singleShot(10, this, &MessageBoxCatcher::poll);
             return;
         }
         seen = true;
