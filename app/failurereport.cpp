@@ -24,26 +24,28 @@ QString stepFailure(const switching::StepFailure &failure)
         .arg(quoted(failure.step.from), quoted(failure.step.to), reason(failure.error));
 }
 
+// Where the folders stand after the failure.
+QString outcome(const switching::SwitchResult &result)
+{
+    if (result.undoFailure) {
+        const switching::StepFailure &undo = *result.undoFailure;
+        return QCoreApplication::translate("failureReport",
+                                           "Putting %1 back to %2 failed as well: %3. The folder "
+                                           "that was %2 is now named %1.")
+            .arg(quoted(undo.step.from), quoted(undo.step.to), reason(undo.error));
+    }
+    if (result.firstStepUndone)
+        return QCoreApplication::translate("failureReport",
+                                           "The folder renamed before it has its old name again, "
+                                           "so nothing was changed.");
+    return QCoreApplication::translate("failureReport", "Nothing was changed.");
+}
+
 } // namespace
 
 QString failureReport(const switching::SwitchResult &result)
 {
     if (result.succeeded())
         return {};
-    const QString failure = stepFailure(*result.failure);
-    if (result.undoFailure) {
-        const switching::StepFailure &undo = *result.undoFailure;
-        return failure + QStringLiteral("\n\n") +
-               QCoreApplication::translate("failureReport",
-                                           "Putting %1 back to %2 failed as well: %3. The folder "
-                                           "that was %2 is now named %1.")
-                   .arg(quoted(undo.step.from), quoted(undo.step.to), reason(undo.error));
-    }
-    if (result.firstStepUndone)
-        return failure + QStringLiteral("\n\n") +
-               QCoreApplication::translate("failureReport",
-                                           "The folder renamed before it has its old name again, "
-                                           "so nothing was changed.");
-    return failure + QStringLiteral("\n\n") +
-           QCoreApplication::translate("failureReport", "Nothing was changed.");
+    return stepFailure(*result.failure) + QStringLiteral("\n\n") + outcome(result);
 }

@@ -144,16 +144,14 @@ void ZedorArava::setTexts()
 
 void ZedorArava::setColours()
 {
-    // Roles rather than colours, so that the window follows the user's colour scheme.
+    // Roles rather than colours, so that the window follows the user's colour scheme. Push
+    // buttons already paint with the face colour, QPalette::Button.
     setBackgroundRole(QPalette::Dark);
     setAutoFillBackground(true);
     for (QWidget *faced : std::initializer_list<QWidget *>{picHolder, picHolderArea, Label2}) {
         faced->setBackgroundRole(QPalette::Button);
         faced->setAutoFillBackground(true);
     }
-    for (QWidget *button :
-         std::initializer_list<QWidget *>{Plimoalert, Restore, Btnexit, Disablecmd, Enablecmd})
-        button->setBackgroundRole(QPalette::Button);
     // Without a role of its own a widget takes its parent's, here the window's.
     Label1->setBackgroundRole(QPalette::Window);
     Label1->setAutoFillBackground(true);
@@ -197,7 +195,7 @@ void ZedorArava::changeEvent(QEvent *event)
 
 void ZedorArava::Form_Load()
 {
-    lblMsg->setTop(static_cast<float>(twips::fromPixels(picHolder->height())));
+    lblMsg->setTop(picHolderHeightInTwips());
     tmrScroll->setInterval(scrollInterval);
     tmrScroll->start();
 }
@@ -209,7 +207,12 @@ void ZedorArava::tmrScroll_Timer()
     if (-height < top)
         lblMsg->setTop(lblMsg->top() - scrollStep);
     else
-        lblMsg->setTop(static_cast<float>(twips::fromPixels(picHolder->height())));
+        lblMsg->setTop(picHolderHeightInTwips());
+}
+
+float ZedorArava::picHolderHeightInTwips() const
+{
+    return static_cast<float>(twips::fromPixels(picHolder->height()));
 }
 
 void ZedorArava::Enablecmd_Click()

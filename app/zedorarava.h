@@ -41,6 +41,7 @@ private:
     void chainTabOrder();
     void connectHandlers();
     void reportFailure(const switching::SwitchResult &result);
+    [[nodiscard]] float picHolderHeightInTwips() const;
 
     switching::AppFolderQuery appFolder_;
 

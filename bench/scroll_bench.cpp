@@ -4,16 +4,14 @@
 // usage: scroll_bench window|bare|label SECONDS
 // "label" is the bare window with one line of text: what any text at all costs in memory.
 
+#include "benchwindow.h"
 #include "startup.h"
-#include "zedorarava.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QTimer>
 
 #include <cstdio>
-#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -43,23 +41,15 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const QString mode = arguments.value(1, QStringLiteral("window"));
-    const bool bare = mode == u"bare" || mode == u"label";
     const double seconds = arguments.value(2, QStringLiteral("10")).toDouble();
 
-    std::unique_ptr<QWidget> window;
-    QTimer *ticking = nullptr;
-    if (bare) {
-        window = std::make_unique<QWidget>();
-        window->resize(365, 252);
+    const std::unique_ptr<QWidget> window = makeBenchWindow(mode);
+    auto *ticking = window->findChild<QTimer *>(QStringLiteral("tmrScroll"));
+    if (isAnchor(mode)) {
+        // The anchor's idle timer, at the same interval and precision as the credits'.
         ticking = new QTimer(window.get());
         ticking->setTimerType(Qt::PreciseTimer);
         ticking->start(10);
-        if (mode == u"label")
-            (new QLabel(QStringLiteral("Plimo Sound"), window.get()))->move(10, 10);
-    } else {
-        installProgramFonts();
-        window = std::make_unique<ZedorArava>();
-        ticking = window->findChild<QTimer *>(QStringLiteral("tmrScroll"));
     }
     long ticks = 0;
     QObject::connect(ticking, &QTimer::timeout, [&ticks] { ++ticks; });

@@ -3,14 +3,11 @@
 // usage: startup_bench window|bare|label
 // "label" is the bare window with one line of text: what any text at all costs at start-up.
 
+#include "benchwindow.h"
 #include "startup.h"
-#include "zedorarava.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QTimer>
-
-#include <memory>
 
 namespace {
 
@@ -32,16 +29,7 @@ int main(int argc, char *argv[])
     configurePlatform();
     QApplication app(argc, argv);
     const QString mode = QCoreApplication::arguments().value(1, QStringLiteral("window"));
-    std::unique_ptr<QWidget> window;
-    if (mode == u"bare" || mode == u"label") {
-        window = std::make_unique<QWidget>();
-        window->resize(365, 252);
-        if (mode == u"label")
-            (new QLabel(QStringLiteral("Plimo Sound"), window.get()))->move(10, 10);
-    } else {
-        installProgramFonts();
-        window = std::make_unique<ZedorArava>();
-    }
+    const std::unique_ptr<QWidget> window = makeBenchWindow(mode);
     FirstFrame firstFrame;
     window->installEventFilter(&firstFrame);
     window->show();
