@@ -12,9 +12,17 @@ CTEST = ctest --output-on-failure -j $(JOBS) --test-dir
 EXECUTABLE := $(shell sed -n 's/^set(PLIMO_EXECUTABLE_NAME "\(.*\)")$$/\1/p' CMakeLists.txt)
 DEMO_DIR := $(BUILD_DIR)/demo-game
 
-# Every C++ file of the project, committed or not; the Windows-only one is left to its build.
+# Every C++ file of the project, committed or not; those for another system are left to its
+# build.
 CXX_FILES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
-TIDY_FILES = $(filter-out %.h switching/norename_windows.cpp,$(CXX_FILES))
+OTHER_SYSTEMS = %_windows.cpp %_macos.cpp switching/windowserrorcategory.cpp win32/%
+TIDY_FILES = $(filter-out %.h $(OTHER_SYSTEMS),$(CXX_FILES))
+WINDOWS_TIDY_FILES = $(filter %_windows.cpp switching/windowserrorcategory.cpp win32/%.cpp,$(CXX_FILES))
+# clang reads the Windows build's commands with MinGW's own C++ library.
+MINGW_GCC_DIR = $(shell dirname "$$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name 2>/dev/null)")
+WINDOWS_TIDY_ARGS = --extra-arg=--target=x86_64-w64-mingw32 --extra-arg=-nostdinc++ \
+    $(foreach dir,include/c++ include/c++/x86_64-w64-mingw32 include/c++/backward,\
+        --extra-arg=-isystem$(MINGW_GCC_DIR)/$(dir))
 
 .PHONY: all deps-run deps-test build build-windows run install check-game-dir \
         test test-native test-windows test-sanitize lint bench clean
@@ -76,9 +84,11 @@ test-sanitize: deps-test
 	cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
 	$(CTEST) $(SANITIZE_BUILD_DIR) -L 'unit|stress'
 
-lint: deps-test build
+lint: deps-test build build-windows
 	clang-format --dry-run --Werror $(CXX_FILES)
 	printf '%s\n' $(TIDY_FILES) | xargs -P $(JOBS) -n 1 clang-tidy -p $(BUILD_DIR) --quiet
+	printf '%s\n' $(WINDOWS_TIDY_FILES) | \
+	    xargs -P $(JOBS) -n 1 clang-tidy -p $(WINDOWS_BUILD_DIR) --quiet $(WINDOWS_TIDY_ARGS)
 
 # Speed, processor, memory and system-call figures, each against an anchor of the same run.
 bench:

@@ -2,6 +2,8 @@
 
 #include "norename.h"
 
+#include <optional>
+
 namespace switching {
 
 std::string_view folderLiteral(FolderName name)
@@ -19,53 +21,78 @@ std::string_view folderLiteral(FolderName name)
 
 namespace {
 
-std::optional<StepFailure> renameStep(const AppFolderQuery &appFolder, RenameStep step)
+struct StepError
 {
-    const std::filesystem::path oldPath = appFolder() / folderLiteral(step.from);
-    const std::filesystem::path newPath = appFolder() / folderLiteral(step.to);
-    if (const std::error_code error = renameNoReplace(oldPath, newPath))
-        return StepFailure{step, error};
+    std::error_code error;
+    bool appFolderUnknown = false;
+};
+
+std::filesystem::path locate(const AppFolderQuery &appFolder, std::error_code &error)
+{
+    error.clear();
+    std::filesystem::path folder = appFolder(error);
+    if (!error && folder.empty())
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+    return folder;
+}
+
+std::optional<StepError> runStep(const AppFolderQuery &appFolder, RenameStep step)
+{
+    std::error_code error;
+    const std::filesystem::path oldFolder = locate(appFolder, error);
+    if (error)
+        return StepError{error, true};
+    const std::filesystem::path newFolder = locate(appFolder, error);
+    if (error)
+        return StepError{error, true};
+    if (const std::error_code renameError = renameNoReplace(oldFolder / folderLiteral(step.from),
+                                                            newFolder / folderLiteral(step.to)))
+        return StepError{renameError};
     return std::nullopt;
 }
 
-SwitchResult singleStep(const AppFolderQuery &appFolder, RenameStep step)
+// A failed first step has changed nothing, whichever way it failed.
+SwitchOutcome firstStep(const AppFolderQuery &appFolder, RenameStep step)
 {
-    SwitchResult result;
-    result.failure = renameStep(appFolder, step);
-    return result;
+    const std::optional<StepError> failed = runStep(appFolder, step);
+    if (!failed)
+        return outcome::Done{};
+    if (failed->appFolderUnknown)
+        return outcome::AppFolderNotFound{failed->error};
+    return outcome::NothingChanged{{step, failed->error}};
 }
 
 } // namespace
 
-SwitchResult Enablecmd_Click(const AppFolderQuery &appFolder)
+SwitchOutcome disableAllSounds(const AppFolderQuery &appFolder)
 {
-    return singleStep(appFolder, {FolderName::Sound, FolderName::Sound2});
+    return firstStep(appFolder, {FolderName::Sound, FolderName::Sound2});
 }
 
-SwitchResult Disablecmd_Click(const AppFolderQuery &appFolder)
+SwitchOutcome enableOnlyPlimoSound(const AppFolderQuery &appFolder)
 {
-    return singleStep(appFolder, {FolderName::Sound1, FolderName::Sound});
+    return firstStep(appFolder, {FolderName::Sound1, FolderName::Sound});
 }
 
-SwitchResult Restore_Click(const AppFolderQuery &appFolder)
+SwitchOutcome restoreAll(const AppFolderQuery &appFolder)
 {
     constexpr RenameStep parkItemSet{FolderName::Sound, FolderName::Sound1};
     constexpr RenameStep bringBackFullSet{FolderName::Sound2, FolderName::Sound};
-    constexpr RenameStep undoParkItemSet{FolderName::Sound1, FolderName::Sound};
+    constexpr RenameStep putItemSetBack{FolderName::Sound1, FolderName::Sound};
 
-    SwitchResult result;
-    result.failure = renameStep(appFolder, parkItemSet);
-    if (result.failure)
-        return result;
+    SwitchOutcome parked = firstStep(appFolder, parkItemSet);
+    if (!succeeded(parked))
+        return parked;
 
-    result.failure = renameStep(appFolder, bringBackFullSet);
-    if (!result.failure)
-        return result;
+    const std::optional<StepError> failed = runStep(appFolder, bringBackFullSet);
+    if (!failed)
+        return outcome::Done{};
+    const StepFailure failure{bringBackFullSet, failed->error};
 
-    // Without the undo the game would be left silent with its set under "sound1".
-    result.undoFailure = renameStep(appFolder, undoParkItemSet);
-    result.firstStepUndone = !result.undoFailure;
-    return result;
+    // Without this the game would be left silent with its plimo set parked under "sound1".
+    if (const std::optional<StepError> putBackFailed = runStep(appFolder, putItemSetBack))
+        return outcome::PutBackFailed{failure, {putItemSetBack, putBackFailed->error}};
+    return outcome::FirstStepPutBack{failure, putItemSetBack};
 }
 
 } // namespace switching

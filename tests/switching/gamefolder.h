@@ -1,5 +1,7 @@
 #pragma once
 
+#include "soundfolders.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,6 +15,11 @@
 class GameFolder
 {
 public:
+    // The three arrangements the switches move between.
+    static constexpr std::string_view normal = "sound=full sound1=plimo";
+    static constexpr std::string_view silent = "sound1=plimo sound2=full";
+    static constexpr std::string_view itemOnly = "sound=plimo sound2=full";
+
     // The default name has spaces and non-ASCII characters, as players' folders do.
     explicit GameFolder(std::u8string_view leafName = u8"Jeux vidéo/plimo game ü 音");
     ~GameFolder();
@@ -23,6 +30,11 @@ public:
     GameFolder &operator=(GameFolder &&) = delete;
 
     [[nodiscard]] const std::filesystem::path &path() const { return path_; }
+    // Answers with this folder, as the program's own folder would be found.
+    [[nodiscard]] switching::AppFolderQuery query() const
+    {
+        return [this](std::error_code &) { return path_; };
+    }
 
     void lay(std::string_view arrangement) const;
     void add(std::string_view name, std::string_view kind) const;

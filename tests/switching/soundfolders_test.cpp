@@ -3,29 +3,79 @@
 
 #include <doctest/doctest.h>
 
-#include <optional>
 #include <string>
 
 using namespace switching;
 
 namespace {
 
-using Operation = SwitchResult (*)(const AppFolderQuery &);
+using Operation = SwitchOutcome (*)(const AppFolderQuery &);
 
-constexpr std::string_view normal = "sound=full sound1=plimo";
-constexpr std::string_view silent = "sound1=plimo sound2=full";
-constexpr std::string_view itemOnly = "sound=plimo sound2=full";
+constexpr std::string_view normal = GameFolder::normal;
+constexpr std::string_view silent = GameFolder::silent;
+constexpr std::string_view itemOnly = GameFolder::itemOnly;
 
 constexpr RenameStep soundToSound2{FolderName::Sound, FolderName::Sound2};
 constexpr RenameStep sound1ToSound{FolderName::Sound1, FolderName::Sound};
 constexpr RenameStep soundToSound1{FolderName::Sound, FolderName::Sound1};
 constexpr RenameStep sound2ToSound{FolderName::Sound2, FolderName::Sound};
 
-struct Failure
+// What an outcome should be, with the error as a portable condition.
+struct Expected
 {
-    RenameStep step;
-    std::errc error;
+    enum Case { Done, NothingChanged, PutBack, PutBackFailed, NotFound } what = Done;
+    RenameStep step{};
+    std::errc error{};
+    std::errc putBackError{};
 };
+
+constexpr Expected done{};
+
+constexpr Expected nothingChanged(RenameStep step, std::errc error)
+{
+    return {Expected::NothingChanged, step, error};
+}
+
+void checkOutcome(const SwitchOutcome &actual, const Expected &expected)
+{
+    using namespace outcome;
+    switch (expected.what) {
+    case Expected::Done:
+        CHECK(std::holds_alternative<Done>(actual));
+        return;
+    case Expected::NotFound: {
+        const auto *notFound = std::get_if<AppFolderNotFound>(&actual);
+        REQUIRE(notFound);
+        CHECK(notFound->error == expected.error);
+        return;
+    }
+    case Expected::NothingChanged: {
+        const auto *failed = std::get_if<NothingChanged>(&actual);
+        REQUIRE(failed);
+        CHECK(failed->failure.step == expected.step);
+        CHECK(failed->failure.error == expected.error);
+        CHECK_FALSE(failed->failure.error.message().empty());
+        return;
+    }
+    case Expected::PutBack: {
+        const auto *putBack = std::get_if<FirstStepPutBack>(&actual);
+        REQUIRE(putBack);
+        CHECK(putBack->failure.step == expected.step);
+        CHECK(putBack->failure.error == expected.error);
+        CHECK(putBack->putBack == sound1ToSound);
+        return;
+    }
+    case Expected::PutBackFailed: {
+        const auto *failed = std::get_if<PutBackFailed>(&actual);
+        REQUIRE(failed);
+        CHECK(failed->failure.step == expected.step);
+        CHECK(failed->failure.error == expected.error);
+        CHECK(failed->putBack.step == sound1ToSound);
+        CHECK(failed->putBack.error == expected.putBackError);
+        return;
+    }
+    }
+}
 
 struct Row
 {
@@ -33,23 +83,8 @@ struct Row
     std::string_view before;
     Operation operation;
     std::string_view after;
-    std::optional<Failure> failure;
+    Expected expected;
 };
-
-AppFolderQuery queryFor(const GameFolder &game)
-{
-    return [&game] { return game.path(); };
-}
-
-void checkFailure(const std::optional<StepFailure> &actual, const std::optional<Failure> &expected)
-{
-    REQUIRE(actual.has_value() == expected.has_value());
-    if (!expected)
-        return;
-    CHECK(actual->step == expected->step);
-    CHECK(actual->error == expected->error);
-    CHECK_FALSE(actual->error.message().empty());
-}
 
 void runRows(std::initializer_list<Row> rows)
 {
@@ -57,8 +92,7 @@ void runRows(std::initializer_list<Row> rows)
         INFO(std::string(row.name));
         GameFolder game;
         game.lay(row.before);
-        const SwitchResult result = row.operation(queryFor(game));
-        checkFailure(result.failure, row.failure);
+        checkOutcome(row.operation(game.query()), row.expected);
         CHECK(game.state() == row.after);
     }
 }
@@ -69,20 +103,20 @@ TEST_CASE("every operation from every arrangement")
 {
     using enum std::errc;
     runRows({
-        {"normal, disable all", normal, Enablecmd_Click, silent, {}},
-        {"normal, plimo only", normal, Disablecmd_Click, normal,
-         Failure{sound1ToSound, file_exists}},
-        {"normal, restore", normal, Restore_Click, normal, Failure{soundToSound1, file_exists}},
-        {"silent, disable all", silent, Enablecmd_Click, silent,
-         Failure{soundToSound2, no_such_file_or_directory}},
-        {"silent, plimo only", silent, Disablecmd_Click, itemOnly, {}},
-        {"silent, restore", silent, Restore_Click, silent,
-         Failure{soundToSound1, no_such_file_or_directory}},
-        {"item-only, disable all", itemOnly, Enablecmd_Click, itemOnly,
-         Failure{soundToSound2, file_exists}},
-        {"item-only, plimo only", itemOnly, Disablecmd_Click, itemOnly,
-         Failure{sound1ToSound, no_such_file_or_directory}},
-        {"item-only, restore", itemOnly, Restore_Click, normal, {}},
+        {"normal, disable all", normal, disableAllSounds, silent, done},
+        {"normal, plimo only", normal, enableOnlyPlimoSound, normal,
+         nothingChanged(sound1ToSound, file_exists)},
+        {"normal, restore", normal, restoreAll, normal, nothingChanged(soundToSound1, file_exists)},
+        {"silent, disable all", silent, disableAllSounds, silent,
+         nothingChanged(soundToSound2, no_such_file_or_directory)},
+        {"silent, plimo only", silent, enableOnlyPlimoSound, itemOnly, done},
+        {"silent, restore", silent, restoreAll, silent,
+         nothingChanged(soundToSound1, no_such_file_or_directory)},
+        {"item-only, disable all", itemOnly, disableAllSounds, itemOnly,
+         nothingChanged(soundToSound2, file_exists)},
+        {"item-only, plimo only", itemOnly, enableOnlyPlimoSound, itemOnly,
+         nothingChanged(sound1ToSound, no_such_file_or_directory)},
+        {"item-only, restore", itemOnly, restoreAll, normal, done},
     });
 }
 
@@ -90,15 +124,15 @@ TEST_CASE("nothing at the new name is ever replaced")
 {
     using enum std::errc;
     runRows({
-        {"empty folder", "sound=full sound2=empty", Enablecmd_Click, "sound=full sound2=empty",
-         Failure{soundToSound2, file_exists}},
-        {"file", "sound=full sound2=file", Enablecmd_Click, "sound=full sound2=file",
-         Failure{soundToSound2, file_exists}},
-        {"empty folder under plimo only", "sound=empty sound1=plimo", Disablecmd_Click,
-         "sound=empty sound1=plimo", Failure{sound1ToSound, file_exists}},
+        {"empty folder", "sound=full sound2=empty", disableAllSounds, "sound=full sound2=empty",
+         nothingChanged(soundToSound2, file_exists)},
+        {"file", "sound=full sound2=file", disableAllSounds, "sound=full sound2=file",
+         nothingChanged(soundToSound2, file_exists)},
+        {"empty folder under plimo only", "sound=empty sound1=plimo", enableOnlyPlimoSound,
+         "sound=empty sound1=plimo", nothingChanged(sound1ToSound, file_exists)},
 #ifndef _WIN32
-        {"broken symbolic link", "sound=full sound2=link", Enablecmd_Click,
-         "sound=full sound2=link", Failure{soundToSound2, file_exists}},
+        {"broken symbolic link", "sound=full sound2=link", disableAllSounds,
+         "sound=full sound2=link", nothingChanged(soundToSound2, file_exists)},
 #endif
     });
 }
@@ -107,81 +141,114 @@ TEST_CASE("the traps of a folder without a plimo set")
 {
     using enum std::errc;
     runRows({
-        {"disable all without sound1 succeeds", "sound=full", Enablecmd_Click, "sound2=full", {}},
-        {"plimo only then has nothing to enable", "sound2=full", Disablecmd_Click, "sound2=full",
-         Failure{sound1ToSound, no_such_file_or_directory}},
-        {"restore then finds no sound", "sound2=full", Restore_Click, "sound2=full",
-         Failure{soundToSound1, no_such_file_or_directory}},
+        {"disable all without sound1 succeeds", "sound=full", disableAllSounds, "sound2=full",
+         done},
+        {"plimo only then has nothing to enable", "sound2=full", enableOnlyPlimoSound,
+         "sound2=full", nothingChanged(sound1ToSound, no_such_file_or_directory)},
+        {"restore then finds no sound", "sound2=full", restoreAll, "sound2=full",
+         nothingChanged(soundToSound1, no_such_file_or_directory)},
+        {"restore without sound2 puts its first step back",
+         "sound=full",
+         restoreAll,
+         "sound=full",
+         {Expected::PutBack, sound2ToSound, no_such_file_or_directory}},
     });
 }
 
-TEST_CASE("restore all undoes its first step when the second fails")
-{
-    GameFolder game;
-    game.lay("sound=full");
-
-    const SwitchResult result = Restore_Click(queryFor(game));
-
-    REQUIRE(result.failure);
-    CHECK(result.failure->step == sound2ToSound);
-    CHECK(result.failure->error == std::errc::no_such_file_or_directory);
-    CHECK(result.firstStepUndone);
-    CHECK_FALSE(result.undoFailure);
-    CHECK(game.state() == "sound=full");
-}
-
-TEST_CASE("restore all reports an undo that fails too")
+TEST_CASE("restore all says so when putting its first step back fails too")
 {
     GameFolder game;
     game.lay("sound=plimo");
-    // A second program takes the name "sound" just before the undo asks for its paths.
-    int queries = 0;
-    const AppFolderQuery racingQuery = [&] {
-        if (++queries == 5)
+    // A second program takes the name "sound" once the first step has parked the plimo set.
+    const AppFolderQuery racingQuery = [&game](std::error_code &) {
+        if (std::filesystem::exists(game.path() / "sound1") &&
+            !std::filesystem::exists(game.path() / "sound"))
             game.add("sound", "file");
         return game.path();
     };
 
-    const SwitchResult result = Restore_Click(racingQuery);
-
-    REQUIRE(result.failure);
-    CHECK(result.failure->step == sound2ToSound);
-    CHECK_FALSE(result.firstStepUndone);
-    REQUIRE(result.undoFailure);
-    CHECK(result.undoFailure->step == sound1ToSound);
-    CHECK(result.undoFailure->error == std::errc::file_exists);
+    checkOutcome(restoreAll(racingQuery),
+                 {Expected::PutBackFailed, sound2ToSound, std::errc::no_such_file_or_directory,
+                  std::errc::file_exists});
     CHECK(game.state() == "sound=file sound1=plimo");
 }
 
-TEST_CASE("the application folder is asked for every path")
+TEST_CASE("the program's folder")
 {
-    GameFolder game;
-    game.lay(itemOnly);
-    int queries = 0;
-    const AppFolderQuery countingQuery = [&] {
-        ++queries;
-        return game.path();
-    };
+    SUBCASE("a game folder moved between two clicks is followed")
+    {
+        GameFolder game;
+        game.lay(normal);
+        std::filesystem::path current = game.path();
+        const AppFolderQuery query = [&current](std::error_code &) { return current; };
 
-    CHECK(Restore_Click(countingQuery).succeeded());
-    CHECK(queries == 4);
-    CHECK(Enablecmd_Click(countingQuery).succeeded());
-    CHECK(queries == 6);
+        checkOutcome(disableAllSounds(query), done);
+        const std::filesystem::path moved = game.path().parent_path() / "moved game";
+        std::filesystem::rename(game.path(), moved);
+        current = moved;
+        checkOutcome(enableOnlyPlimoSound(query), done);
+
+        CHECK(std::filesystem::exists(moved / "sound"));
+        CHECK(std::filesystem::exists(moved / "sound2"));
+        std::filesystem::rename(moved, game.path());
+        CHECK(game.state() == itemOnly);
+    }
+
+    const std::error_code tooLong = std::make_error_code(std::errc::filename_too_long);
+    const AppFolderQuery failing = [&tooLong](std::error_code &error) {
+        error = tooLong;
+        return std::filesystem::path();
+    };
+    const AppFolderQuery empty = [](std::error_code &) { return std::filesystem::path(); };
+
+    SUBCASE("a folder that cannot be found renames nothing, not even in the working folder")
+    {
+        GameFolder game;
+        game.lay(itemOnly);
+        const std::filesystem::path started = std::filesystem::current_path();
+        std::filesystem::current_path(game.path());
+
+        for (const Operation operation : {disableAllSounds, enableOnlyPlimoSound, restoreAll}) {
+            checkOutcome(operation(failing),
+                         {Expected::NotFound, {}, std::errc::filename_too_long});
+            checkOutcome(operation(empty),
+                         {Expected::NotFound, {}, std::errc::no_such_file_or_directory});
+        }
+
+        std::filesystem::current_path(started);
+        CHECK(game.state() == itemOnly);
+    }
+
+    SUBCASE("a folder lost after the first step of restore all is reported, not guessed")
+    {
+        GameFolder game;
+        game.lay(itemOnly);
+        int queries = 0;
+        const AppFolderQuery lost = [&](std::error_code &error) {
+            if (++queries > 2)
+                error = tooLong;
+            return game.path();
+        };
+
+        checkOutcome(restoreAll(lost),
+                     {Expected::PutBackFailed, sound2ToSound, std::errc::filename_too_long,
+                      std::errc::filename_too_long});
+        CHECK(game.state() == silent);
+    }
 }
 
 TEST_CASE("the whole cycle keeps both sets intact")
 {
     GameFolder game(u8"Program Files (x86)/Plimö Wörld 世界");
     game.lay(normal);
-    const AppFolderQuery query = queryFor(game);
 
     for (int round = 0; round < 3; ++round) {
         CAPTURE(round);
-        REQUIRE(Enablecmd_Click(query).succeeded());
+        checkOutcome(disableAllSounds(game.query()), done);
         CHECK(game.state() == silent);
-        REQUIRE(Disablecmd_Click(query).succeeded());
+        checkOutcome(enableOnlyPlimoSound(game.query()), done);
         CHECK(game.state() == itemOnly);
-        REQUIRE(Restore_Click(query).succeeded());
+        checkOutcome(restoreAll(game.query()), done);
         CHECK(game.state() == normal);
     }
 }

@@ -1,18 +1,13 @@
 #include "creditslabel.h"
 
-#include "twips.h"
-
 #include <QEvent>
 #include <QPainter>
-
-#include <cmath>
 
 CreditsLabel::CreditsLabel(QWidget *parent)
     : QWidget(parent)
 {
     // It paints every pixel itself, so Qt need not paint the frame behind it when it moves.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setBackgroundRole(QPalette::Button);
 }
 
 void CreditsLabel::setText(const QString &text)
@@ -23,17 +18,11 @@ void CreditsLabel::setText(const QString &text)
     update();
 }
 
-void CreditsLabel::setTop(float twips)
+void CreditsLabel::setAlignment(Qt::Alignment alignment)
 {
-    top_ = twips;
-    const int pixelTop = static_cast<int>(std::lround(twips / static_cast<float>(twips::perPixel)));
-    if (pixelTop != y())
-        move(x(), pixelTop);
-}
-
-float CreditsLabel::heightInTwips() const
-{
-    return static_cast<float>(twips::fromPixels(height()));
+    alignment_ = alignment;
+    rendered_ = QPixmap();
+    update();
 }
 
 void CreditsLabel::paintEvent(QPaintEvent *)

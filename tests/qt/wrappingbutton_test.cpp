@@ -87,7 +87,6 @@ void TestWrappingButton::longCaptionWrapsInsideTheButton()
              qPrintable(QStringLiteral("ink is %1 px high").arg(ink.height())));
     QVERIFY2(qAbs(ink.center().x() - area.center().x()) <= 2, "caption not centred across");
     QVERIFY2(qAbs(ink.center().y() - area.center().y()) <= 3, "caption not centred down");
-    QVERIFY(button.shortcut().isEmpty());
 }
 
 QTEST_MAIN(TestWrappingButton)

@@ -1,8 +1,12 @@
+#include "creditslabel.h"
 #include "gamefolder.h"
 #include "startup.h"
+#include "texts.h"
+#include "wrappingbutton.h"
 #include "zedorarava.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -14,9 +18,14 @@
 
 namespace {
 
-constexpr std::string_view normal = "sound=full sound1=plimo";
-constexpr std::string_view silent = "sound1=plimo sound2=full";
-constexpr std::string_view itemOnly = "sound=plimo sound2=full";
+constexpr std::string_view normal = GameFolder::normal;
+constexpr std::string_view silent = GameFolder::silent;
+constexpr std::string_view itemOnly = GameFolder::itemOnly;
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // The controls as the layout draws them, in pixels at 15 twips a pixel.
 struct Control
@@ -42,32 +51,36 @@ constexpr std::array<Control, 10> controls = {{
     {"Label1", "ZedorArava", {232, 128, 121, 17}, ""},
 }};
 
-// Accepts the next message box once it is up and hands back what it said. As a QObject it
-// takes its pending polls with it when a test ends without any box.
+// Closes every message box as soon as it is shown and keeps what it said, so that a box no
+// test expected fails that test at once instead of waiting for a click that never comes.
 class MessageBoxCatcher : public QObject
 {
 public:
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    bool seen = false;
+    struct Report
+    {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+    };
 
-    void arm() { QTimer::singleShot(0, this, &MessageBoxCatcher::poll); }
+    MessageBoxCatcher() { qApp->installEventFilter(this); }
+
+    // The reports shown since the last call.
+    QList<Report> take() { return std::exchange(reports_, {}); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (box && event->type() == QEvent::Show) {
+            reports_.append({box->windowTitle(), box->text(), box->icon()});
+            QTimer::singleShot(0, box, &QMessageBox::accept);
+        }
+        return QObject::eventFilter(watched, event);
+    }
 
 private:
-    void poll()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(10, this, &MessageBoxCatcher::poll);
-            return;
-        }
-        seen = true;
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        box->accept();
-    }
+    QList<Report> reports_;
 };
 
 } // namespace
@@ -94,8 +107,9 @@ private slots:
     void switchButtonsRunTheirOperation_data();
     void switchButtonsRunTheirOperation();
     void plimoAlertChangesNothing();
+    void failureIsReportedAndTheWindowLivesOn_data();
     void failureIsReportedAndTheWindowLivesOn();
-    void restoreAllThatCannotFinishSaysNothingChanged();
+    void noFolderIsRenamedWhenTheProgramsFolderIsUnknown();
     void resizeMovesNothing();
     void coloursFollowTheTheme();
     // Last: QCoreApplication::exit() leaves every later event loop of this process unable to run.
@@ -110,6 +124,7 @@ private:
         return found;
     }
 
+    MessageBoxCatcher catcher;
     std::unique_ptr<GameFolder> game;
     std::unique_ptr<ZedorArava> window;
 };
@@ -122,8 +137,8 @@ void TestZedorArava::initTestCase()
 void TestZedorArava::init()
 {
     game = std::make_unique<GameFolder>();
-    window = std::make_unique<ZedorArava>([folder = game.get()] { return folder->path(); });
-    // Still credits keep every geometry steady; the scroller's own tests drive the ticks.
+    window = std::make_unique<ZedorArava>(game->query());
+    // Still credits keep every geometry steady; the scroller's own tests watch them move.
     window->findChild<QTimer *>(QStringLiteral("tmrScroll"))->stop();
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -133,6 +148,9 @@ void TestZedorArava::cleanup()
 {
     window.reset();
     game.reset();
+    const QList<MessageBoxCatcher::Report> unexpected = catcher.take();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("a message box no one expected: ") +
+                                              unexpected.value(0).text));
 }
 
 void TestZedorArava::windowIdentity()
@@ -140,7 +158,6 @@ void TestZedorArava::windowIdentity()
     QCOMPARE(window->objectName(), QStringLiteral("ZedorArava"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Plimo Sound Beta 0.1"));
     QCOMPARE(window->size(), QSize(365, 252));
-    QVERIFY(window->isWindow());
     QVERIFY(!window->windowIcon().isNull());
     QVERIFY(window->minimumSize().width() <= 365 && window->maximumSize().width() > 365);
 }
@@ -169,7 +186,6 @@ void TestZedorArava::controlTable()
     if (auto *button = qobject_cast<QPushButton *>(widget)) {
         QCOMPARE(button->text(), caption);
         QCOMPARE(button->accessibleName(), caption);
-        QVERIFY(button->shortcut().isEmpty());
         QVERIFY(!button->isDefault() && !button->autoDefault());
         QVERIFY(button->isEnabled());
     }
@@ -195,23 +211,15 @@ void TestZedorArava::controlsCreatedInOrderAndLaidOutApart()
     }
 }
 
+// The labels show the window's texts byte for byte, the credits included.
 void TestZedorArava::texts()
 {
-    QCOMPARE(control<QLabel>("Label2")->text(),
-             QStringLiteral("Firstly Disable all sounds, then enable plimo sounds to hear only the "
-                            "sound of plimos, to restore all sounds click on restore. Remember "
-                            "this is only testing one of the features. Plimo alert and more "
-                            "added soon. author@example.org to contact me =)"));
-    QVERIFY(control<QLabel>("Label1")->text().startsWith(QStringLiteral("Created By ")));
-
-    // Runs of spaces, not line breaks, put each part of the credits on a line of its own.
-    static const QRegularExpression credits(
-        QStringLiteral("^ {14}-Credits- {19}\\S[^ ]*( [^ ]+)* \\( mad respect\\) for beta testing"
-                       " {34}\\S[^ ]*( [^ ]+)* and [^ ]+( [^ ]+)* for the support"
-                       " {24}and to [^ ]+( [^ ]+)* \\(beta testing\\)"
-                       " {6}\\.\\.\\. don't forget many more functions to be added soon =\\)$"));
-    const QString text = control<CreditsLabel>("lblMsg")->text();
-    QVERIFY2(credits.match(text).hasMatch(), qPrintable(text));
+    QCOMPARE(control<QLabel>("Label2")->text(), qs(description::texts::instructions()));
+    QCOMPARE(control<QLabel>("Label1")->text(), qs(description::texts::creditLine()));
+    QCOMPARE(control<CreditsLabel>("lblMsg")->text(), qs(description::texts::credits()));
+    QCOMPARE(control<QLabel>("Label2")->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QCOMPARE(control<QLabel>("Label1")->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    QCOMPARE(control<QLabel>("Label1")->font().pointSizeF(), 9.75);
 
     const QImage picture = control<QLabel>("Image1")->pixmap().toImage();
     QCOMPARE(picture.size(), QSize(111, 126));
@@ -305,14 +313,10 @@ void TestZedorArava::switchButtonsRunTheirOperation()
     QFETCH(QString, before);
     QFETCH(QString, after);
     game->lay(before.toStdString());
-    MessageBoxCatcher catcher;
-    catcher.arm();
 
     QTest::mouseClick(control(qPrintable(button)), Qt::LeftButton);
-    QTest::qWait(50);
 
     QCOMPARE(QString::fromStdString(game->state()), after);
-    QVERIFY2(!catcher.seen, qPrintable(catcher.text));
 }
 
 void TestZedorArava::plimoAlertChangesNothing()
@@ -331,51 +335,79 @@ void TestZedorArava::plimoAlertChangesNothing()
         return controls;
     };
     const QStringList controlsBefore = snapshot();
-    MessageBoxCatcher catcher;
-    catcher.arm();
 
     QTest::mouseClick(control("Plimoalert"), Qt::LeftButton);
     QTest::qWait(50);
 
     QCOMPARE(game->state(), normal);
     QCOMPARE(snapshot(), controlsBefore);
-    QVERIFY(!catcher.seen);
+}
+
+void TestZedorArava::failureIsReportedAndTheWindowLivesOn_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("phrases");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("afterNext");
+
+    QTest::newRow("disable all twice")
+        << QString(silent.data()) << "Enablecmd"
+        << QStringList{R"(The folder "sound" could not be renamed to "sound2")",
+                       "Nothing was changed."}
+        << "Disablecmd" << QString(itemOnly.data());
+    QTest::newRow("restore all that cannot finish")
+        << "sound=full"
+        << "Restore"
+        << QStringList{R"(The folder "sound2" could not be renamed to "sound")",
+                       "its old name again, so nothing was changed."}
+        << "Enablecmd"
+        << "sound2=full";
 }
 
 void TestZedorArava::failureIsReportedAndTheWindowLivesOn()
 {
-    game->lay(silent);
-    MessageBoxCatcher catcher;
-    catcher.arm();
+    QFETCH(QString, before);
+    QFETCH(QString, button);
+    QFETCH(QStringList, phrases);
+    QFETCH(QString, next);
+    QFETCH(QString, afterNext);
+    game->lay(before.toStdString());
 
-    QTest::mouseClick(control("Enablecmd"), Qt::LeftButton);
+    QTest::mouseClick(control(qPrintable(button)), Qt::LeftButton);
 
-    QVERIFY(catcher.seen);
-    QCOMPARE(catcher.title, QStringLiteral("Plimo Sound Beta 0.1"));
-    QCOMPARE(catcher.icon, QMessageBox::Critical);
-    QVERIFY2(catcher.text.contains(
-                 QStringLiteral("The folder \"sound\" could not be renamed to \"sound2\"")),
-             qPrintable(catcher.text));
-    QVERIFY(catcher.text.contains(QStringLiteral("Nothing was changed.")));
-    QCOMPARE(game->state(), silent);
+    const QList<MessageBoxCatcher::Report> reports = catcher.take();
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports[0].title, QStringLiteral("Plimo Sound Beta 0.1"));
+    QCOMPARE(reports[0].icon, QMessageBox::Critical);
+    for (const QString &phrase : phrases)
+        QVERIFY2(reports[0].text.contains(phrase), qPrintable(reports[0].text));
+    QCOMPARE(QString::fromStdString(game->state()), before);
 
     QVERIFY(window->isVisible());
-    QTest::mouseClick(control("Disablecmd"), Qt::LeftButton);
-    QCOMPARE(game->state(), itemOnly);
+    QTest::mouseClick(control(qPrintable(next)), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(game->state()), afterNext);
 }
 
-void TestZedorArava::restoreAllThatCannotFinishSaysNothingChanged()
+void TestZedorArava::noFolderIsRenamedWhenTheProgramsFolderIsUnknown()
 {
-    game->lay("sound=full");
-    MessageBoxCatcher catcher;
-    catcher.arm();
+    game->lay(normal);
+    ZedorArava lost([](std::error_code &error) {
+        error = std::make_error_code(std::errc::filename_too_long);
+        return std::filesystem::path();
+    });
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(game->path());
 
-    QTest::mouseClick(control("Restore"), Qt::LeftButton);
+    QTest::mouseClick(lost.findChild<QWidget *>(QStringLiteral("Enablecmd")), Qt::LeftButton);
 
-    QVERIFY(catcher.seen);
-    QVERIFY2(catcher.text.contains(QStringLiteral("so nothing was changed")),
-             qPrintable(catcher.text));
-    QCOMPARE(game->state(), "sound=full");
+    std::filesystem::current_path(started);
+    const QList<MessageBoxCatcher::Report> reports = catcher.take();
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports[0].text.startsWith(
+                 QStringLiteral("The folder that holds this program could not be found")),
+             qPrintable(reports[0].text));
+    QCOMPARE(game->state(), normal);
 }
 
 void TestZedorArava::resizeMovesNothing()

@@ -1,0 +1,239 @@
+#include "zedorarava.h"
+
+#include "creditslabel.h"
+#include "failurereport.h"
+#include "mainwindow.h"
+#include "wrappingbutton.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStyle>
+#include <QTimer>
+
+namespace {
+
+using description::Role;
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect pixels(twips::Rect rect)
+{
+    const twips::Rect drawn = twips::toPixels(rect);
+    return {drawn.left, drawn.top, drawn.width, drawn.height};
+}
+
+QFont fontFor(const description::Font &wanted)
+{
+    // Where the face is not installed, installProgramFonts() names one to stand in for it.
+    QFont font(fromUtf8(wanted.face));
+    font.setPointSizeF(wanted.points);
+    font.setWeight(static_cast<QFont::Weight>(wanted.weight));
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
+    font.setStrikeOut(wanted.strikeOut);
+    return font;
+}
+
+Qt::Alignment alignmentFor(description::Alignment alignment)
+{
+    return (alignment == description::Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft) |
+           Qt::AlignTop;
+}
+
+// Palette roles rather than colours, so that the window follows the user's colour scheme.
+// The menu background is not a role of a widget's palette; it is taken from the palette of
+// menus (takeMenuColour).
+QPalette::ColorRole paletteRoleFor(description::SystemColour colour)
+{
+    switch (colour) {
+    case description::SystemColour::ButtonFace:
+        return QPalette::Button;
+    case description::SystemColour::ButtonShadow:
+        return QPalette::Dark;
+    case description::SystemColour::MenuBackground:
+        break;
+    }
+    return QPalette::Window;
+}
+
+} // namespace
+
+ZedorArava::ZedorArava(switching::AppFolderQuery appFolder, QWidget *parent)
+    : QWidget(parent)
+    , appFolder_(std::move(appFolder))
+    , scrollTimer_(new QTimer(this))
+{
+    setObjectName(fromUtf8(description::windowName));
+    setWindowTitle(fromUtf8(description::caption));
+    setWindowIcon(style()->standardIcon(QStyle::SP_TitleBarMenuButton));
+    resize(twips::toPixels(description::clientSize.width),
+           twips::toPixels(description::clientSize.height));
+    setBackgroundRole(paletteRoleFor(description::windowBackground));
+    setAutoFillBackground(true);
+
+    scrollTimer_->setObjectName(fromUtf8(description::timerName));
+    scrollTimer_->setTimerType(Qt::PreciseTimer);
+    scrollTimer_->start(description::timerCreatedInterval);
+
+    createControls();
+    takeMenuColour();
+    chainTabOrder();
+    connectHandlers();
+
+    startCredits();
+}
+
+void ZedorArava::createControls()
+{
+    for (const description::Control &row : description::controls()) {
+        // The frame's children live in the area inside its border, which clips them.
+        QWidget *parent = row.parent ? creditsArea_ : this;
+        QWidget *made = createControl(row, parent);
+        made->setObjectName(fromUtf8(row.name));
+        made->setGeometry(pixels(row.rect));
+        if (!row.accessibleName.empty())
+            made->setAccessibleName(fromUtf8(row.accessibleName));
+        if (!row.accessibleDescription.empty())
+            made->setAccessibleDescription(fromUtf8(row.accessibleDescription));
+        if (row.font)
+            made->setFont(fontFor(*row.font));
+        // Push buttons paint their own face.
+        if (row.background && row.kind != description::Kind::PushButton) {
+            made->setBackgroundRole(paletteRoleFor(*row.background));
+            // The credits paint every pixel of their own.
+            made->setAutoFillBackground(!made->testAttribute(Qt::WA_OpaquePaintEvent));
+            if (*row.background == description::SystemColour::MenuBackground)
+                menuColoured_ << made;
+        }
+        controls_.at(static_cast<std::size_t>(row.role)) = made;
+    }
+}
+
+QWidget *ZedorArava::createControl(const description::Control &row, QWidget *parent)
+{
+    const QString text = fromUtf8(row.text);
+    switch (row.kind) {
+    case description::Kind::PushButton:
+        return new WrappingButton(text, parent);
+    case description::Kind::PictureBox: {
+        auto *frame = new QFrame(parent);
+        frame->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        frame->setFocusPolicy(Qt::StrongFocus);
+        creditsArea_ = new QWidget(frame);
+        const twips::Rect area = description::creditsFrameInside();
+        creditsArea_->setGeometry(area.left, area.top, area.width, area.height);
+        creditsArea_->setBackgroundRole(paletteRoleFor(*row.background));
+        creditsArea_->setAutoFillBackground(true);
+        return frame;
+    }
+    case description::Kind::Image: {
+        auto *image = new QLabel(parent);
+        image->setPixmap(QPixmap(QStringLiteral(":/plimo.bmp")));
+        return image;
+    }
+    case description::Kind::Label:
+        break;
+    }
+    if (row.role == Role::Credits) {
+        credits_ = new CreditsLabel(parent);
+        credits_->setText(text);
+        credits_->setAlignment(alignmentFor(row.alignment));
+        return credits_;
+    }
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(alignmentFor(row.alignment));
+    label->setText(text);
+    label->setAccessibleName(text);
+    return label;
+}
+
+QPushButton *ZedorArava::button(description::Role role) const
+{
+    return qobject_cast<QPushButton *>(controlFor(role));
+}
+
+void ZedorArava::chainTabOrder()
+{
+    const std::vector<Role> chain = description::tabChain();
+    for (std::size_t next = 1; next < chain.size(); ++next)
+        QWidget::setTabOrder(controlFor(chain[next - 1]), controlFor(chain[next]));
+    controlFor(chain.front())->setFocus();
+}
+
+void ZedorArava::connectHandlers()
+{
+    connect(scrollTimer_, &QTimer::timeout, this, &ZedorArava::scrollCredits);
+    connect(button(Role::DisableAllButton), &QPushButton::clicked, this,
+            &ZedorArava::disableAllSounds);
+    connect(button(Role::EnableOnlyPlimoButton), &QPushButton::clicked, this,
+            &ZedorArava::enableOnlyPlimoSound);
+    connect(button(Role::RestoreAllButton), &QPushButton::clicked, this, &ZedorArava::restoreAll);
+    connect(button(Role::ExitButton), &QPushButton::clicked, this, &ZedorArava::exitProgram);
+}
+
+void ZedorArava::takeMenuColour()
+{
+    const QColor menu = QApplication::palette("QMenu").color(QPalette::Window);
+    for (QWidget *widget : std::as_const(menuColoured_)) {
+        QPalette coloured = widget->palette();
+        coloured.setColor(QPalette::Window, menu);
+        widget->setPalette(coloured);
+    }
+}
+
+void ZedorArava::changeEvent(QEvent *event)
+{
+    // Queued, because a new theme sets the palette of menus only after the application's.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        QMetaObject::invokeMethod(this, &ZedorArava::takeMenuColour, Qt::QueuedConnection);
+    QWidget::changeEvent(event);
+}
+
+void ZedorArava::startCredits()
+{
+    scroller_.start();
+    credits_->move(credits_->x(), scroller_.topInPixels());
+    scrollTimer_->setInterval(description::scrollInterval);
+    scrollTimer_->start();
+}
+
+void ZedorArava::scrollCredits()
+{
+    scroller_.tick();
+    // A top that stays on the same pixel moves and repaints nothing.
+    credits_->move(credits_->x(), scroller_.topInPixels());
+}
+
+void ZedorArava::disableAllSounds()
+{
+    report(switching::disableAllSounds(appFolder_));
+}
+
+void ZedorArava::enableOnlyPlimoSound()
+{
+    report(switching::enableOnlyPlimoSound(appFolder_));
+}
+
+void ZedorArava::restoreAll()
+{
+    report(switching::restoreAll(appFolder_));
+}
+
+void ZedorArava::exitProgram()
+{
+    QCoreApplication::exit(0);
+}
+
+void ZedorArava::report(const switching::SwitchOutcome &outcome)
+{
+    if (!switching::succeeded(outcome))
+        QMessageBox::critical(this, windowTitle(),
+                              QString::fromStdString(description::failureReport(outcome)));
+}

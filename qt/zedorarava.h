@@ -1,0 +1,61 @@
+#pragma once
+
+#include "appfolder.h"
+#include "control.h"
+#include "creditsscroller.h"
+#include "soundfolders.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstddef>
+
+class QPushButton;
+class QTimer;
+class CreditsLabel;
+
+// The program's one window, built from its description. The object names of the window and
+// its controls are the names it is known by (accessibility, tests).
+class ZedorArava : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // appFolder is where the three sound folders are looked for: by default the folder of
+    // the running executable, asked afresh for every path.
+    explicit ZedorArava(switching::AppFolderQuery appFolder = switching::applicationFolder,
+                        QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void startCredits();
+    void scrollCredits();
+    void disableAllSounds();
+    void enableOnlyPlimoSound();
+    void restoreAll();
+    void exitProgram();
+
+private:
+    void createControls();
+    QWidget *createControl(const description::Control &row, QWidget *parent);
+    void chainTabOrder();
+    void connectHandlers();
+    void takeMenuColour();
+    void report(const switching::SwitchOutcome &outcome);
+
+    [[nodiscard]] QWidget *controlFor(description::Role role) const
+    {
+        return controls_.at(static_cast<std::size_t>(role));
+    }
+    [[nodiscard]] QPushButton *button(description::Role role) const;
+
+    switching::AppFolderQuery appFolder_;
+    description::CreditsScroller scroller_;
+    QTimer *scrollTimer_ = nullptr;
+    QWidget *creditsArea_ = nullptr;
+    CreditsLabel *credits_ = nullptr;
+    std::array<QWidget *, 10> controls_{};
+    QList<QWidget *> menuColoured_;
+};

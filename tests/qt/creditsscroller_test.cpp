@@ -1,0 +1,105 @@
+#include "creditslabel.h"
+#include "startup.h"
+#include "zedorarava.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// The window moves its credits label where the scroller says; the scroller's arithmetic has
+// tests of its own.
+class TestCreditsScroller : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void loadPlacesTheCreditsBelowTheFrameAndStartsTheTimer();
+    void theTimerMovesTheCreditsAStepAtATime();
+    void creditsAreDrawnOnlyInsideTheFrame();
+
+private:
+    std::unique_ptr<ZedorArava> window;
+    QTimer *timer = nullptr;
+    CreditsLabel *credits = nullptr;
+    QWidget *frame = nullptr;
+};
+
+void TestCreditsScroller::initTestCase()
+{
+    installProgramFonts();
+}
+
+void TestCreditsScroller::init()
+{
+    window = std::make_unique<ZedorArava>([](std::error_code &) { return "/nonexistent"; });
+    timer = window->findChild<QTimer *>(QStringLiteral("tmrScroll"));
+    credits = window->findChild<CreditsLabel *>(QStringLiteral("lblMsg"));
+    frame = window->findChild<QWidget *>(QStringLiteral("picHolder"));
+    QVERIFY(timer && credits && frame);
+}
+
+void TestCreditsScroller::cleanup()
+{
+    window.reset();
+}
+
+void TestCreditsScroller::loadPlacesTheCreditsBelowTheFrameAndStartsTheTimer()
+{
+    // 735 twips: the area inside the border is 45 pixels high, so nothing of the text shows.
+    QCOMPARE(credits->y(), 49);
+    QCOMPARE(credits->height(), 121);
+    QCOMPARE(credits->parentWidget()->height(), 45);
+
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 10);
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+}
+
+void TestCreditsScroller::theTimerMovesTheCreditsAStepAtATime()
+{
+    QList<int> tops{credits->y()};
+    QObject::connect(timer, &QTimer::timeout, this, [&tops, this] { tops << credits->y(); });
+
+    QTRY_VERIFY(tops.size() > 20);
+
+    // Ten twips a tick, so the label goes up a pixel on two ticks out of three.
+    for (qsizetype tick = 1; tick < tops.size(); ++tick)
+        QVERIFY(tops[tick] == tops[tick - 1] || tops[tick] == tops[tick - 1] - 1);
+    QVERIFY(tops.last() < 49);
+}
+
+// Whatever the position of the credits, the window outside the area inside the frame's
+// border looks the same, the border included.
+void TestCreditsScroller::creditsAreDrawnOnlyInsideTheFrame()
+{
+    timer->stop();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QRect inside(frame->mapTo(window.get(), QPoint(2, 2)), QSize(141, 45));
+
+    const QImage hidden = window->grab().toImage();
+    bool insideChanged = false;
+    for (int top : {40, 0, -20, -60, -120}) {
+        credits->move(credits->x(), top);
+        const QImage shown = window->grab().toImage();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const bool same = shown.pixel(x, y) == hidden.pixel(x, y);
+                if (inside.contains(x, y))
+                    insideChanged = insideChanged || !same;
+                else
+                    QVERIFY2(
+                        same,
+                        qPrintable(QStringLiteral("top %1 drew at %2,%3").arg(top).arg(x).arg(y)));
+            }
+    }
+    QVERIFY(insideChanged);
+}
+
+QTEST_MAIN(TestCreditsScroller)
+#include "creditsscroller_test.moc"

@@ -1,0 +1,138 @@
+#include "mainwindow.h"
+#include "texts.h"
+
+#include <doctest/doctest.h>
+
+#include <regex>
+#include <string>
+
+using namespace description;
+
+namespace {
+
+constexpr std::initializer_list<int> dpis = {96, 120, 144, 192};
+
+bool overlap(const twips::Rect &one, const twips::Rect &other)
+{
+    return one.left < other.right() && other.left < one.right() && one.top < other.bottom() &&
+           other.top < one.bottom();
+}
+
+} // namespace
+
+TEST_CASE("the window and its controls, in the order they are created")
+{
+    CHECK(windowName == "ZedorArava");
+    CHECK(caption == "Plimo Sound Beta 0.1");
+
+    std::string names;
+    for (const Control &one : controls())
+        names += std::string(one.name) + " ";
+    CHECK(names ==
+          "picHolder lblMsg Plimoalert Restore Btnexit Disablecmd Enablecmd Label2 Image1 Label1 ");
+
+    // The names of two buttons run against their captions.
+    const std::initializer_list<std::pair<Role, std::string_view>> captions = {
+        {Role::DisableAllButton, "Disable all sounds"},
+        {Role::EnableOnlyPlimoButton, "Enable only plimo sound"},
+        {Role::RestoreAllButton, "Restore all"},
+        {Role::AlertButton, "Alert to desktop when plimo drops"},
+        {Role::ExitButton, "Exit"},
+    };
+    CHECK(control(Role::DisableAllButton).name == "Enablecmd");
+    CHECK(control(Role::EnableOnlyPlimoButton).name == "Disablecmd");
+    for (const auto &row : captions) {
+        const Role role = row.first;
+        const std::string_view text = row.second;
+        CAPTURE(text);
+        CHECK(control(role).kind == Kind::PushButton);
+        CHECK(control(role).text == text);
+        CHECK(control(role).text.find('&') == std::string_view::npos);
+    }
+    CHECK(control(Role::Credits).parent == Role::CreditsFrame);
+    CHECK(control(Role::CreditLine).font->face == "Ondine");
+}
+
+TEST_CASE("the keyboard goes round the buttons and the credits frame")
+{
+    using enum Role;
+    CHECK(tabChain() == std::vector<Role>{DisableAllButton, EnableOnlyPlimoButton, ExitButton,
+                                          RestoreAllButton, AlertButton, CreditsFrame});
+}
+
+TEST_CASE("the layout in pixels")
+{
+    struct Row
+    {
+        int dpi;
+        twips::Size client;
+        twips::Rect picture;
+        twips::Rect inside;
+        int creditLineFont;
+    };
+    const std::initializer_list<Row> rows = {
+        {96, {365, 252}, {240, 0, 111, 126}, {2, 2, 141, 45}, 13},
+        {120, {456, 315}, {300, 0, 139, 158}, {2, 2, 177, 57}, 16},
+        {144, {548, 378}, {360, 0, 167, 189}, {3, 3, 212, 68}, 20},
+        {192, {730, 504}, {480, 0, 222, 252}, {4, 4, 282, 90}, 26},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(row.dpi);
+        CHECK(twips::toPixels(clientSize, row.dpi) == row.client);
+        CHECK(twips::toPixels(control(Role::Picture).rect, row.dpi) == row.picture);
+        CHECK(creditsFrameInside(row.dpi) == row.inside);
+        CHECK(twips::pointsToPixels(control(Role::CreditLine).font->points, row.dpi) ==
+              row.creditLineFont);
+    }
+}
+
+TEST_CASE("at every dpi the window's own controls lie inside it and apart")
+{
+    for (const int dpi : dpis) {
+        CAPTURE(dpi);
+        const twips::Size client = twips::toPixels(clientSize, dpi);
+        for (const Control &one : controls()) {
+            if (one.parent)
+                continue;
+            CAPTURE(one.name);
+            const twips::Rect drawn = twips::toPixels(one.rect, dpi);
+            CHECK(drawn.left >= 0);
+            CHECK(drawn.right() <= client.width);
+            CHECK(drawn.bottom() <= client.height);
+            for (const Control &other : controls())
+                if (&other != &one && !other.parent)
+                    CHECK_FALSE(overlap(drawn, twips::toPixels(other.rect, dpi)));
+        }
+        // The four large buttons stay a grid of equal cells.
+        const twips::Rect disableAll = twips::toPixels(control(Role::DisableAllButton).rect, dpi);
+        for (const Role role :
+             {Role::AlertButton, Role::EnableOnlyPlimoButton, Role::RestoreAllButton}) {
+            const twips::Rect cell = twips::toPixels(control(role).rect, dpi);
+            CHECK(std::abs(cell.width - disableAll.width) <= 1);
+            CHECK(std::abs(cell.height - disableAll.height) <= 1);
+        }
+    }
+}
+
+TEST_CASE("the texts")
+{
+    CHECK(texts::instructions() ==
+          "Firstly Disable all sounds, then enable plimo sounds to hear only the sound of plimos, "
+          "to restore all sounds click on restore. Remember this is only testing one of the "
+          "features. Plimo alert and more added soon. author@example.org to contact me =)");
+    CHECK(texts::creditLine().starts_with("Created By "));
+    CHECK(control(Role::Instructions).text == texts::instructions());
+    CHECK(control(Role::CreditLine).text == texts::creditLine());
+
+    // Runs of spaces, not line breaks, put each part of the credits on a line of its own.
+    const std::regex credits(
+        "^ {14}-Credits- {19}\\S[^ ]*( [^ ]+)* \\( mad respect\\) for beta testing"
+        " {34}\\S[^ ]*( [^ ]+)* and [^ ]+( [^ ]+)* for the support"
+        " {24}and to [^ ]+( [^ ]+)* \\(beta testing\\)"
+        " {6}\\.\\.\\. don't forget many more functions to be added soon =\\)$");
+    const std::string text(control(Role::Credits).text);
+    CHECK_MESSAGE(std::regex_match(text, credits), text);
+    for (const std::string_view one :
+         {texts::instructions(), texts::creditLine(), texts::credits()})
+        CHECK(one.find_first_of("\r\n") == std::string_view::npos);
+}

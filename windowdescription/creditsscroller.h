@@ -1,0 +1,34 @@
+#pragma once
+
+#include "twips.h"
+
+namespace description {
+
+// The credits move upward through their frame without end: they start just below it, rise
+// by a step every tick, and once wholly above it start below it again. The top is in twips,
+// single precision, from the top of the area inside the frame's border, positive downwards.
+class CreditsScroller
+{
+public:
+    static constexpr float step = 10.0f;
+
+    // With the heights of the window's credits label and credits frame.
+    CreditsScroller();
+    // frameHeight is the frame's outer height, its border included.
+    CreditsScroller(float creditsHeight, float frameHeight);
+
+    // Where the credits stand when the window has loaded: just below the visible area.
+    void start();
+    void tick();
+
+    [[nodiscard]] float top() const { return top_; }
+    // To the nearest pixel. The top itself is kept exactly as set, so no tick is lost to rounding.
+    [[nodiscard]] int topInPixels(int dpi = twips::standardDpi) const;
+
+private:
+    float creditsHeight_;
+    float frameHeight_;
+    float top_ = 0.0f;
+};
+
+} // namespace description

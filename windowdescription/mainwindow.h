@@ -1,0 +1,35 @@
+#pragma once
+
+#include "control.h"
+#include "twips.h"
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+// The program's one window, described once for every toolkit.
+namespace description {
+
+inline constexpr std::string_view windowName = "ZedorArava";
+inline constexpr std::string_view caption = "Plimo Sound Beta 0.1";
+inline constexpr twips::Size clientSize{5475, 3780};
+inline constexpr SystemColour windowBackground = SystemColour::ButtonShadow;
+
+// The credits frame's sunken border, in pixels on each side; the credits move inside it.
+inline constexpr int creditsFrameBorder = 2;
+
+inline constexpr std::string_view timerName = "tmrScroll";
+inline constexpr int timerCreatedInterval = 500; // milliseconds, until the window has loaded
+inline constexpr int scrollInterval = 10;
+
+// Every control, in the order the window creates them.
+std::span<const Control> controls();
+const Control &control(Role role);
+
+// The controls that take the focus, in keyboard order; Tab after the last goes to the first.
+std::vector<Role> tabChain();
+
+// The area inside the credits frame's border, in the frame's pixels at the given dpi.
+twips::Rect creditsFrameInside(int dpi = twips::standardDpi);
+
+} // namespace description
