@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 // The window is drawn up in twips, 1/1440 inch: 15 twips to a pixel at 96 dots per inch.
 namespace twips {
 
@@ -52,9 +54,9 @@ constexpr Size toPixels(Size size, int dpi = standardDpi)
 }
 
 // A font's size in points (1/72 inch) as a character height in pixels.
-constexpr int pointsToPixels(float points, int dpi = standardDpi)
+inline int pointsToPixels(float points, int dpi = standardDpi)
 {
-    return static_cast<int>(points * static_cast<float>(dpi) / 72.0f + 0.5f);
+    return static_cast<int>(std::lround(points * static_cast<float>(dpi) / 72.0f));
 }
 
 } // namespace twips
