@@ -24,7 +24,7 @@ WINDOWS_TIDY_ARGS = --extra-arg=--target=x86_64-w64-mingw32 --extra-arg=-nostdin
     $(foreach dir,include/c++ include/c++/x86_64-w64-mingw32 include/c++/backward,\
         --extra-arg=-isystem$(MINGW_GCC_DIR)/$(dir))
 
-.PHONY: all deps-run deps-test build build-windows run install check-game-dir \
+.PHONY: all deps-run deps-test build build-windows windows run install check-game-dir \
         test test-native test-windows test-sanitize lint bench clean
 
 all: build
@@ -39,11 +39,14 @@ build: deps-run
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# The switching core and its tests, cross-compiled for Windows and run under wine.
+# The program for Windows with its tests, cross-compiled with MinGW; the tests run under wine.
 build-windows: deps-test
 	cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DPLIMO_BUILD_APP=OFF \
 	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+
+windows: build-windows
+	@echo "The program for Windows: $(WINDOWS_BUILD_DIR)/$(EXECUTABLE).exe"
 
 # A demonstration game folder with a full and a plimo-only sound set, laid out only when it is
 # not there yet, so that its arrangement survives from one run to the next.

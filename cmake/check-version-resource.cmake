@@ -1,4 +1,4 @@
-# Reads the compiled version resource back with windres and checks every value in it.
+# Reads the version record back from the executable with windres and checks every value in it.
 # -DWINDRES=... -DOBJECT=... -DPRODUCT=... -DEXECUTABLE=... -DVERSION=...
 execute_process(COMMAND ${WINDRES} -J coff -O rc -i ${OBJECT}
                 OUTPUT_VARIABLE decompiled RESULT_VARIABLE failed)

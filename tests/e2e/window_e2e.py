@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Drives the real program in a real X window: its own Xvfb, real XTEST key presses and
-mouse clicks from xdotool, the folders checked after every step.
+mouse clicks from xdotool, the folders checked after every step. The same table runs for the
+Linux program and, under wine, for the Windows one.
 
-usage: window_e2e.py PROGRAM ARTEFACT_DIR
+usage: window_e2e.py PROGRAM ARTEFACT_DIR [--wine PREFIX [BASE_PREFIX]]
 """
 
 import os
@@ -28,11 +29,122 @@ CONTROLS = {
     "Btnexit": (4200, 2280, 855, 375),
 }
 PIC_HOLDER = (3240, 3000, 2175, 735)
+PICTURE = (3600, 0, 1665, 1890)
 BORDER = 2
 
 NORMAL = "sound=full sound1=plimo"
 SILENT = "sound1=plimo sound2=full"
 ITEM_ONLY = "sound=plimo sound2=full"
+
+
+class Native:
+    """The Linux program: its X window is its client area."""
+
+    name = "linux"
+    screenshot = "window.png"
+    unix_links_are_links = True
+    # /proc/self/exe names the executable's present place.
+    follows_moved_folder = True
+
+    def command(self, executable):
+        return [str(executable)]
+
+    def environment(self):
+        return {"QT_QPA_PLATFORM": "xcb"}
+
+    def client_origin(self, program):
+        return 0, 0
+
+    def prepare(self, display):
+        pass
+
+    def finish(self):
+        pass
+
+    def client_size(self, program):
+        return program.geometry()
+
+
+class Wine:
+    """The Windows program under wine, which draws the window's frame itself inside the X
+    window (no window manager here, and the X11 driver unmanaged), so the client area is
+    found from the picture, whose pixels are known."""
+
+    name = "windows"
+    screenshot = "window-windows.png"
+    # To wine a Unix symbolic link is the folder it points to, which no Windows link is.
+    unix_links_are_links = False
+    # Wine fixes the executable's path when it starts, whatever asks for it.
+    follows_moved_folder = False
+
+    def __init__(self, prefix, base=None):
+        self.prefix = Path(prefix)
+        self.base = Path(base) if base else None
+        self.origins = {}
+
+    def prepare(self, display):
+        """A prefix of the driver's own: every wine process in it, its desktop first of all,
+        must see this display. It is made once, linked from the base prefix where there is
+        one, which is much quicker than making it anew."""
+        environment = {**os.environ, **self.environment(), "DISPLAY": display.name}
+        if not (self.prefix / "system.reg").exists():
+            shutil.rmtree(self.prefix, ignore_errors=True)
+            if self.base and (self.base / "system.reg").exists():
+                subprocess.run(["cp", "-al", str(self.base), str(self.prefix)], check=True)
+            else:
+                subprocess.run(["wineboot", "-i"], env=environment, capture_output=True,
+                               timeout=300, check=True)
+        # With no window manager every window hide would stall two seconds; unmanaged, wine
+        # draws the frame itself.
+        subprocess.run(["wineserver", "-p"], env=environment, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+        subprocess.run(["wine", "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed",
+                        "/d", "N", "/f"], env=environment, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120,
+                       check=True)
+
+    def finish(self):
+        subprocess.run(["wineserver", "-k"], env={**os.environ, **self.environment()},
+                       capture_output=True, timeout=60)
+
+    def command(self, executable):
+        return ["wine", str(executable)]
+
+    def environment(self, prefix=None):
+        return {"WINEPREFIX": str(prefix or self.prefix), "WINEDEBUG": "-all",
+                "WINEDLLOVERRIDES": "mscoree,mshtml="}
+
+    def client_origin(self, program):
+        if program.window not in self.origins:
+            width, image = program.capture()
+            row = picture_top_row()
+            for y in range(len(image) // (3 * width)):
+                x = image[3 * width * y:3 * width * (y + 1)].find(row)
+                if x >= 0 and x % 3 == 0:
+                    left, top, _, _ = pixels(PICTURE)
+                    self.origins[program.window] = (x // 3 - left, y - top)
+                    break
+            else:
+                raise Failure("the picture is nowhere in the window")
+        return self.origins[program.window]
+
+    def client_size(self, program):
+        # The frame is as wide below and on the right as on the left.
+        left, top = self.client_origin(program)
+        width, height = (int(value) for value in program.geometry().split("x"))
+        return f"{width - 2 * left}x{height - top - left}"
+
+
+def picture_top_row():
+    """The top row of the window's picture as RGB bytes, from the 24-bit bitmap itself."""
+    data = (Path(__file__).resolve().parents[2] / "resources" / "plimo.bmp").read_bytes()
+    offset = int.from_bytes(data[10:14], "little")
+    width = int.from_bytes(data[18:22], "little")
+    height = int.from_bytes(data[22:26], "little")
+    stride = (3 * width + 3) // 4 * 4
+    top = offset + stride * (height - 1)  # rows are stored bottom up
+    bgr = data[top:top + 3 * width]
+    return bytes(value for i in range(0, len(bgr), 3) for value in bgr[i:i + 3][::-1])
 
 
 def pixels(rect):
@@ -45,6 +157,10 @@ def centre(name):
 
 
 class Failure(Exception):
+    pass
+
+
+class Skip(Exception):
     pass
 
 
@@ -129,15 +245,17 @@ class Program:
     """The program started from the game's working folder elsewhere. By default a copy of it
     is put into the game folder and run from there; a command can do that itself instead."""
 
-    def __init__(self, display, program, game, command=None):
+    def __init__(self, display, program, game, command=None, environment=None):
         self.display = display.name
         if command is None:
             shutil.copy2(program, game.folder / PROGRAM_NAME)
-            command = [str(game.folder / PROGRAM_NAME)]
-        environment = {**os.environ, "DISPLAY": self.display, "QT_QPA_PLATFORM": "xcb"}
+            command = PLATFORM.command(game.folder / PROGRAM_NAME)
+        environment = {**os.environ, "DISPLAY": self.display, **PLATFORM.environment(),
+                       **(environment or {})}
         self.process = subprocess.Popen(command, cwd=game.elsewhere, env=environment,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        windows = wait_for(self.windows, timeout=10)
+        # The first program of a wine server also starts wine's desktop, which takes a while.
+        windows = wait_for(self.windows, timeout=30)
         check(windows, "the window did not appear")
         self.window = windows[0]
         time.sleep(0.3)  # let it paint its first frame
@@ -151,7 +269,9 @@ class Program:
 
     def click(self, name):
         x, y = centre(name)
-        xdotool(self.display, "mousemove", "--window", self.window, str(x), str(y), "click", "1")
+        left, top = PLATFORM.client_origin(self)
+        xdotool(self.display, "mousemove", "--window", self.window, str(left + x), str(top + y),
+                "click", "1")
 
     def keys(self, *names):
         xdotool(self.display, "windowfocus", "--sync", self.window)
@@ -164,11 +284,18 @@ class Program:
         return words[words.index("Geometry:") + 1]
 
     def screenshot(self, path, window=None):
+        """Saves a picture of the window and gives its width and RGB bytes."""
         subprocess.run(["import", "-window", window or self.window, str(path)], check=True,
                        timeout=20, env={**os.environ, "DISPLAY": self.display})
+        width = subprocess.run(["identify", "-format", "%w", str(path)], check=True,
+                               capture_output=True, text=True, timeout=20).stdout
         raw = subprocess.run(["convert", str(path), "rgb:-"], check=True, capture_output=True,
                              timeout=20).stdout
-        return raw
+        return int(width), raw
+
+    def capture(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            return self.screenshot(Path(scratch) / "window.png")
 
     def dismiss_report(self):
         reports = wait_for(self.reports)
@@ -256,20 +383,21 @@ def exit_by_mouse(program, game):
 
 
 def window_identity(program, game):
-    check(program.geometry() == "365x252", f"client area {program.geometry()}")
+    size = PLATFORM.client_size(program)
+    check(size == "365x252", f"client area {size}")
     name = xdotool(program.display, "getwindowname", program.window)
     check(" ".join(name) == CAPTION, f"caption {' '.join(name)!r}")
 
 
 def credits_move_inside_the_frame_only(program, game):
     left, top, width, height = pixels(PIC_HOLDER)
+    origin_x, origin_y = PLATFORM.client_origin(program)
     inside = (left + BORDER, top + BORDER, left + width - BORDER, top + height - BORDER)
-    window_width = 365
     for attempt in range(5):
-        first = program.screenshot(ARTEFACTS / "window.png")
+        window_width, first = program.screenshot(ARTEFACTS / PLATFORM.screenshot)
         time.sleep(0.3)
-        second = program.screenshot(ARTEFACTS / "window-later.png")
-        changed = [(i // 3 % window_width, i // 3 // window_width)
+        _, second = program.screenshot(ARTEFACTS / ("later-" + PLATFORM.screenshot))
+        changed = [(i // 3 % window_width - origin_x, i // 3 // window_width - origin_y)
                    for i in range(0, len(first), 3) if first[i:i + 3] != second[i:i + 3]]
         if changed:
             break
@@ -284,7 +412,13 @@ def folder_renamed_while_open(program, game):
     game.folder.rename(moved)
     game.folder = moved
     program.click("Enablecmd")
-    expect_state(game, SILENT)
+    if PLATFORM.follows_moved_folder:
+        expect_state(game, SILENT)
+        return
+    # Where the program cannot know its new place it renames nothing, and says so.
+    program.dismiss_report()
+    check(game.state() == NORMAL, f"folders changed to {game.state()!r}")
+    check(program.alive(), "the window did not survive")
 
 
 def folder_removed_while_open(program, game):
@@ -296,6 +430,8 @@ def folder_removed_while_open(program, game):
 
 def set_replaced_by(kind):
     def case(program, game):
+        if kind == "link" and not PLATFORM.unix_links_are_links:
+            raise Skip("wine renames the folder a Unix symbolic link points to, not the link")
         kept = game.root / "full set kept aside"
         (game.folder / "sound").rename(kept)
         if kind == "file":
@@ -352,19 +488,28 @@ def run_read_only(display, program_path):
     game = Game("")
     script = ('mount -t tmpfs -o size=64m tmpfs "$1" && mkdir "$1/sound" "$1/sound1" && '
               'printf full > "$1/sound/set.txt" && printf plimo > "$1/sound1/set.txt" && '
-              'cp "$2" "$1/$3" && mount -o remount,ro "$1" && exec "$1/$3"')
+              'cp "$2" "$1/$3" && mount -o remount,ro "$1" && shift 3 && exec "$@"')
+    launcher = PLATFORM.command(game.folder / PROGRAM_NAME)
     command = ["unshare", "--mount", "--propagation", "private", "sh", "-c", script, "sh",
-               str(game.folder), str(program_path), PROGRAM_NAME]
+               str(game.folder), str(program_path), PROGRAM_NAME, *launcher]
+    environment = {}
+    if isinstance(PLATFORM, Wine):
+        # Wine renames through its server, which must be one of the mount namespace's own:
+        # a prefix of its own, linked from the real one, gets a server of its own.
+        private_prefix = PLATFORM.prefix.with_name(f"{PLATFORM.prefix.name}-read-only-{os.getpid()}")
+        subprocess.run(["cp", "-al", str(PLATFORM.prefix), str(private_prefix)], check=True)
+        environment = PLATFORM.environment(private_prefix)
     program = None
     try:
-        program = Program(display, program_path, game, command)
+        program = Program(display, program_path, game, command, environment)
         game.view = Path(f"/proc/{program.process.pid}/root") / game.folder.relative_to("/")
         check(game.state() == NORMAL, f"read-only folder holds {game.state()!r}")
         program.click("Enablecmd")
         reports = wait_for(program.reports)
         check(reports, "no error report appeared")
         time.sleep(0.3)  # let it paint, for the picture kept for people to look at
-        program.screenshot(ARTEFACTS / "read-only-report.png", reports[0])
+        program.screenshot(ARTEFACTS / PLATFORM.screenshot.replace("window", "read-only-report", 1),
+                           reports[0])
         check(game.state() == NORMAL, "the read-only folder changed")
         program.dismiss_report()
         check(program.alive(), "the window did not survive the report")
@@ -372,49 +517,66 @@ def run_read_only(display, program_path):
     finally:
         if program:
             program.close()
+        if environment:
+            subprocess.run(["wineserver", "-k"], env={**os.environ, **environment},
+                           capture_output=True, timeout=30)
+            shutil.rmtree(environment["WINEPREFIX"], ignore_errors=True)
         game.cleanup()
 
 
+def run_cases(display, program_path):
+    passed = failed = skipped = 0
+    for name, arrangement, case in CASES:
+        game = Game(arrangement)
+        program = None
+        try:
+            program = Program(display, program_path, game)
+            case(program, game)
+            check(game.state(game.elsewhere) == NORMAL, "the working folder was touched")
+            print(f"ok - {name}")
+            passed += 1
+        except Skip as reason:
+            print(f"skip - {name}: {reason}")
+            skipped += 1
+        except Failure as failure:
+            print(f"FAIL - {name}: {failure}")
+            if program and program.process.stderr and program.process.poll() is not None:
+                print("    " + program.process.stderr.read().decode(errors="replace"))
+            failed += 1
+        finally:
+            if program:
+                program.close()
+            game.cleanup()
+
+    name = "a read-only game folder gives a report and changes nothing"
+    try:
+        outcome = run_read_only(display, program_path)
+        if outcome.startswith("skipped"):
+            print(f"skip - {name}: {outcome}")
+            skipped += 1
+        else:
+            print(f"ok - {name}")
+            passed += 1
+    except Failure as failure:
+        print(f"FAIL - {name}: {failure}")
+        failed += 1
+    return passed, failed, skipped
+
+
 def main():
-    global ARTEFACTS, PROGRAM_NAME
+    global ARTEFACTS, PROGRAM_NAME, PLATFORM
     program_path = Path(sys.argv[1]).resolve()
     PROGRAM_NAME = program_path.name
     ARTEFACTS = Path(sys.argv[2])
     ARTEFACTS.mkdir(parents=True, exist_ok=True)
+    PLATFORM = Wine(*sys.argv[4:6]) if sys.argv[3:4] == ["--wine"] else Native()
     passed = failed = skipped = 0
     with Display() as display:
-        for name, arrangement, case in CASES:
-            game = Game(arrangement)
-            program = None
-            try:
-                program = Program(display, program_path, game)
-                case(program, game)
-                check(game.state(game.elsewhere) == NORMAL, "the working folder was touched")
-                print(f"ok - {name}")
-                passed += 1
-            except Failure as failure:
-                print(f"FAIL - {name}: {failure}")
-                if program and program.process.stderr and program.process.poll() is not None:
-                    print("    " + program.process.stderr.read().decode(errors="replace"))
-                failed += 1
-            finally:
-                if program:
-                    program.close()
-                game.cleanup()
-
-        name = "a read-only game folder gives a report and changes nothing"
+        PLATFORM.prepare(display)
         try:
-            outcome = run_read_only(display, program_path)
-            if outcome.startswith("skipped"):
-                print(f"skip - {name}: {outcome}")
-                skipped += 1
-            else:
-                print(f"ok - {name}")
-                passed += 1
-        except Failure as failure:
-            print(f"FAIL - {name}: {failure}")
-            failed += 1
-
+            passed, failed, skipped = run_cases(display, program_path)
+        finally:
+            PLATFORM.finish()
     print(f"{passed} passed, {failed} failed, {skipped} skipped")
     return 0 if failed == 0 else 1
 

@@ -6,6 +6,10 @@
 #include <cerrno>
 #include <optional>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #ifndef _WIN32
 
 using switching::detail::renameNoReplaceWith;
@@ -69,6 +73,33 @@ TEST_CASE("other errors of the atomic rename are passed on without a second try"
 
     CHECK(error == std::errc::permission_denied);
     CHECK(game.state() == "sound=full");
+}
+
+#endif
+
+#ifdef _WIN32
+
+// Past MAX_PATH a game folder is still found and its sets still renamed.
+TEST_CASE("a game folder deeper than MAX_PATH")
+{
+    GameFolder game;
+    std::filesystem::path deep = game.path();
+    const std::wstring segment(60, L'd');
+    for (int level = 0; level < 6; ++level) {
+        deep /= segment;
+        const std::wstring verbatim =
+            LR"(\\?\)" + deep.lexically_normal().make_preferred().wstring();
+        REQUIRE(CreateDirectoryW(verbatim.c_str(), nullptr));
+    }
+    REQUIRE(deep.native().size() > MAX_PATH);
+    const std::wstring sound = LR"(\\?\)" + (deep / "sound").make_preferred().wstring();
+    REQUIRE(CreateDirectoryW(sound.c_str(), nullptr));
+
+    CHECK_FALSE(switching::renameNoReplace(deep / "sound", deep / "sound2"));
+    CHECK(GetFileAttributesW((LR"(\\?\)" + (deep / "sound2").make_preferred().wstring()).c_str()) !=
+          INVALID_FILE_ATTRIBUTES);
+    CHECK(switching::renameNoReplace(deep / "sound", deep / "sound2") ==
+          std::errc::no_such_file_or_directory);
 }
 
 #endif

@@ -1,0 +1,420 @@
+#include "zedorarava.h"
+
+#include "dpi.h"
+#include "failurereport.h"
+#include "mainwindow.h"
+#include "resource.h"
+#include "widetext.h"
+
+#include <commctrl.h>
+
+#include <cwchar>
+
+namespace {
+
+using description::Kind;
+using description::Role;
+
+constexpr const wchar_t *windowClass = L"ZedorArava";
+constexpr const wchar_t *creditsFrameClass = L"PlimoCreditsFrame";
+constexpr UINT_PTR scrollTimer = 1;
+// Control ids start clear of IDOK and IDCANCEL, which the dialog manager sends for Return
+// and Escape.
+constexpr int firstControlId = 100;
+constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+// Arial at 7.5 points: every caption and text fits its control with room to spare. Where
+// Arial is missing (wine) Liberation Sans, drawn to the same measures, stands in.
+constexpr std::array<const wchar_t *, 2> defaultFaces = {L"Arial", L"Liberation Sans"};
+constexpr float defaultPoints = 7.5f;
+// Open-licensed and calligraphic, carried in the executable for where "Ondine" is missing.
+constexpr const wchar_t *creditLineStandIn = L"Dancing Script";
+
+int idFor(Role role)
+{
+    return firstControlId + static_cast<int>(role);
+}
+
+bool fontInstalled(const std::wstring &face)
+{
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    wcsncpy(wanted.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(
+        screen, &wanted,
+        [](const LOGFONTW *, const TEXTMETRICW *, DWORD, LPARAM seen) -> int {
+            *reinterpret_cast<bool *>(seen) = true; // NOLINT(*-reinterpret-cast,*-int-to-ptr)
+            return 0;
+        },
+        reinterpret_cast<LPARAM>(&found), 0); // NOLINT(*-reinterpret-cast)
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+HFONT makeFont(const wchar_t *face, float points, int weight, int charset, bool italic,
+               bool underline, bool strikeOut, int dpi)
+{
+    return CreateFontW(-twips::pointsToPixels(points, dpi), 0, 0, 0, weight, italic ? TRUE : FALSE,
+                       underline ? TRUE : FALSE, strikeOut ? TRUE : FALSE,
+                       static_cast<DWORD>(charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
+}
+
+const wchar_t *classFor(Kind kind)
+{
+    switch (kind) {
+    case Kind::PushButton:
+        return WC_BUTTONW;
+    case Kind::PictureBox:
+        return creditsFrameClass;
+    case Kind::Label:
+    case Kind::Image:
+        break;
+    }
+    return WC_STATICW;
+}
+
+DWORD styleFor(const description::Control &row)
+{
+    DWORD style = WS_CHILD | WS_VISIBLE;
+    switch (row.kind) {
+    case Kind::PushButton:
+        return style | WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE | BS_CENTER | BS_VCENTER;
+    case Kind::PictureBox:
+        return style | WS_TABSTOP | WS_CLIPCHILDREN;
+    case Kind::Image:
+        return style | SS_OWNERDRAW;
+    case Kind::Label:
+        break;
+    }
+    // Static text wraps at word boundaries by itself; & is no access key here.
+    return style | SS_NOPREFIX |
+           (row.alignment == description::Alignment::Centre ? SS_CENTER : SS_LEFT);
+}
+
+} // namespace
+
+ZedorArava::ZedorArava(HINSTANCE instance, switching::AppFolderQuery appFolder)
+    : instance_(instance)
+    , appFolder_(std::move(appFolder))
+{}
+
+ZedorArava::~ZedorArava()
+{
+    if (window_ != nullptr)
+        DestroyWindow(window_);
+    for (HGDIOBJ object : {static_cast<HGDIOBJ>(defaultFont_),
+                           static_cast<HGDIOBJ>(creditLineFont_), static_cast<HGDIOBJ>(picture_)})
+        if (object != nullptr)
+            DeleteObject(object);
+    if (embeddedFont_ != nullptr)
+        RemoveFontMemResourceEx(embeddedFont_);
+}
+
+bool ZedorArava::create(int showCommand)
+{
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    WNDCLASSEXW main{};
+    main.cbSize = sizeof main;
+    main.lpfnWndProc = windowProcedure;
+    main.hInstance = instance_;
+    main.hIcon = LoadIconW(nullptr, IDI_APPLICATION); // NOLINT(*-pro-type-cstyle-cast)
+    main.hCursor = LoadCursorW(nullptr, IDC_ARROW);   // NOLINT(*-pro-type-cstyle-cast)
+    // A system colour as the class brush follows the user's scheme by itself.
+    main.hbrBackground = GetSysColorBrush(static_cast<int>(description::windowBackground));
+    main.lpszClassName = windowClass;
+    WNDCLASSEXW frame = main;
+    frame.lpfnWndProc = creditsFrameProcedure;
+    frame.hIcon = nullptr;
+    frame.hbrBackground =
+        GetSysColorBrush(static_cast<int>(*description::control(Role::CreditsFrame).background));
+    frame.lpszClassName = creditsFrameClass;
+    if (RegisterClassExW(&main) == 0 || RegisterClassExW(&frame) == 0)
+        return false;
+
+    dpi_ = dpi::ofSystem();
+    const twips::Size client = twips::toPixels(description::clientSize, dpi_);
+    const SIZE outer = dpi::windowSizeFor(client.width, client.height, windowStyle, 0, dpi_);
+    window_ = CreateWindowExW(0, windowClass, widen(description::caption).c_str(), windowStyle,
+                              CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr,
+                              instance_, this);
+    if (window_ == nullptr)
+        return false;
+    ShowWindow(window_, showCommand);
+    SetFocus(controlFor(description::tabChain().front()));
+    return true;
+}
+
+bool ZedorArava::handleDialogKeys(MSG &message)
+{
+    if (window_ == nullptr)
+        return false;
+    // Held down, Return repeats; one press is one click, as with Space.
+    constexpr LPARAM wasDown = 1 << 30;
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && (message.lParam & wasDown))
+        return true;
+    return IsDialogMessageW(window_, &message) != FALSE;
+}
+
+LRESULT CALLBACK ZedorArava::windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        const auto *creation = reinterpret_cast<const CREATESTRUCTW *>(lParam); // NOLINT
+        auto *self = static_cast<ZedorArava *>(creation->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self)); // NOLINT
+    }
+    auto *self = reinterpret_cast<ZedorArava *>(GetWindowLongPtrW(window, GWLP_USERDATA)); // NOLINT
+    if (self == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return self->handle(message, wParam, lParam);
+}
+
+LRESULT CALLBACK ZedorArava::creditsFrameProcedure(HWND window, UINT message, WPARAM wParam,
+                                                   LPARAM lParam)
+{
+    switch (message) {
+    case WM_CTLCOLORSTATIC:
+        // The credits label asks its parent, the frame; the window colours every control.
+        return SendMessageW(GetParent(window), message, wParam, lParam);
+    case WM_LBUTTONDOWN:
+        SetFocus(window);
+        return 0;
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+LRESULT ZedorArava::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        createControls();
+        startCredits();
+        return 0;
+    case WM_COMMAND:
+        onCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_TIMER:
+        if (wParam == scrollTimer)
+            scrollCredits();
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        return reinterpret_cast<LRESULT>( // NOLINT(*-reinterpret-cast)
+            onColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))); // NOLINT
+    case WM_DRAWITEM:
+        drawPicture(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam)); // NOLINT
+        return TRUE;
+    case WM_ACTIVATE:
+        onActivate(LOWORD(wParam) != WA_INACTIVE);
+        return 0;
+    case WM_SYSCOLORCHANGE:
+        // The controls read the system colours again when they next paint.
+        for (HWND control : controls_)
+            SendMessageW(control, message, wParam, lParam);
+        InvalidateRect(window_, nullptr, TRUE);
+        return 0;
+    case WM_DPICHANGED:
+        onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam)); // NOLINT
+        return 0;
+    case WM_DESTROY:
+        KillTimer(window_, scrollTimer);
+        window_ = nullptr;
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcW(window_, message, wParam, lParam);
+    }
+}
+
+void ZedorArava::createControls()
+{
+    // The timer is created at its first interval; the load sets the credits' own.
+    SetTimer(window_, scrollTimer, description::timerCreatedInterval, nullptr);
+    dpi_ = dpi::ofWindow(window_);
+    picture_ = static_cast<HBITMAP>(LoadImageW(instance_, MAKEINTRESOURCEW(IDB_PLIMO), // NOLINT
+                                               IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    for (const description::Control &row : description::controls()) {
+        HWND parent = row.parent ? controlFor(*row.parent) : window_;
+        HWND made = CreateWindowExW(
+            row.kind == Kind::PictureBox ? WS_EX_CLIENTEDGE : 0, classFor(row.kind),
+            widen(row.text).c_str(), styleFor(row), 0, 0, 0, 0, parent,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(idFor(row.role))), // NOLINT
+            instance_, nullptr);
+        controls_.at(static_cast<std::size_t>(row.role)) = made;
+    }
+    chainTabOrder();
+    createFonts();
+    layOut();
+}
+
+void ZedorArava::chainTabOrder()
+{
+    // The dialog manager tabs through the controls in their z-order.
+    HWND previous = HWND_TOP;
+    for (const Role role : description::tabChain()) {
+        SetWindowPos(controlFor(role), previous, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = controlFor(role);
+    }
+}
+
+void ZedorArava::createFonts()
+{
+    for (HFONT font : {defaultFont_, creditLineFont_})
+        if (font != nullptr)
+            DeleteObject(font);
+    const wchar_t *defaultFace = defaultFaces.front();
+    for (const wchar_t *face : defaultFaces)
+        if (fontInstalled(face)) {
+            defaultFace = face;
+            break;
+        }
+    defaultFont_ =
+        makeFont(defaultFace, defaultPoints, FW_NORMAL, DEFAULT_CHARSET, false, false, false, dpi_);
+
+    const description::Font &wanted = *description::control(Role::CreditLine).font;
+    std::wstring face = widen(wanted.face);
+    if (!fontInstalled(face)) {
+        if (embeddedFont_ == nullptr) {
+            HRSRC found = FindResourceW(instance_, MAKEINTRESOURCEW(IDR_CREDIT_LINE_FONT), // NOLINT
+                                        RT_RCDATA); // NOLINT(*-pro-type-cstyle-cast)
+            HGLOBAL loaded = found != nullptr ? LoadResource(instance_, found) : nullptr;
+            DWORD fonts = 0;
+            if (loaded != nullptr)
+                embeddedFont_ = AddFontMemResourceEx(
+                    LockResource(loaded), SizeofResource(instance_, found), nullptr, &fonts);
+        }
+        face = creditLineStandIn;
+    }
+    creditLineFont_ = makeFont(face.c_str(), wanted.points, wanted.weight, wanted.charset,
+                               wanted.italic, wanted.underline, wanted.strikeOut, dpi_);
+
+    for (const description::Control &row : description::controls()) {
+        HFONT font = row.font != nullptr ? creditLineFont_ : defaultFont_;
+        SendMessageW(controlFor(row.role), WM_SETFONT, reinterpret_cast<WPARAM>(font), // NOLINT
+                     TRUE);
+    }
+}
+
+void ZedorArava::layOut()
+{
+    for (const description::Control &row : description::controls()) {
+        twips::Rect rect = twips::toPixels(row.rect, dpi_);
+        if (row.role == Role::Credits)
+            rect.top = scroller_.topInPixels(dpi_);
+        SetWindowPos(controlFor(row.role), nullptr, rect.left, rect.top, rect.width, rect.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void ZedorArava::startCredits()
+{
+    scroller_.start();
+    layOut();
+    SetTimer(window_, scrollTimer, description::scrollInterval, nullptr);
+}
+
+void ZedorArava::scrollCredits()
+{
+    const int before = scroller_.topInPixels(dpi_);
+    scroller_.tick();
+    const int after = scroller_.topInPixels(dpi_);
+    // A top that stays on the same pixel moves and repaints nothing.
+    if (after != before)
+        SetWindowPos(controlFor(Role::Credits), nullptr,
+                     twips::toPixels(description::control(Role::Credits).rect.left, dpi_), after, 0,
+                     0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ZedorArava::onCommand(int id, int code)
+{
+    if (id == IDOK) {
+        // Return, from the dialog manager: the focused button is clicked, as Space does.
+        HWND focused = GetFocus();
+        const description::Control *row = rowFor(focused);
+        if (row != nullptr && row->kind == Kind::PushButton)
+            SendMessageW(focused, BM_CLICK, 0, 0);
+        return;
+    }
+    if (code != BN_CLICKED)
+        return;
+    if (id == idFor(Role::DisableAllButton))
+        run(switching::disableAllSounds);
+    else if (id == idFor(Role::EnableOnlyPlimoButton))
+        run(switching::enableOnlyPlimoSound);
+    else if (id == idFor(Role::RestoreAllButton))
+        run(switching::restoreAll);
+    else if (id == idFor(Role::ExitButton))
+        DestroyWindow(window_);
+}
+
+void ZedorArava::onActivate(bool active)
+{
+    // The focus comes back to the control that had it, as in a dialog.
+    if (!active) {
+        focusBeforeDeactivation_ = GetFocus();
+    } else if (focusBeforeDeactivation_ != nullptr && IsChild(window_, focusBeforeDeactivation_)) {
+        SetFocus(focusBeforeDeactivation_);
+    }
+}
+
+void ZedorArava::onDpiChanged(int newDpi, const RECT &suggested)
+{
+    dpi_ = newDpi;
+    createFonts();
+    layOut();
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HBRUSH ZedorArava::onColour(HDC context, HWND control)
+{
+    const description::Control *row = rowFor(control);
+    // Around a themed button's rounded corners shows the window's own colour.
+    const int colour = row == nullptr || row->kind == Kind::PushButton || !row->background
+                           ? static_cast<int>(description::windowBackground)
+                           : static_cast<int>(*row->background);
+    SetBkColor(context, GetSysColor(colour));
+    SetTextColor(context, GetSysColor(COLOR_BTNTEXT));
+    return GetSysColorBrush(colour);
+}
+
+void ZedorArava::drawPicture(const DRAWITEMSTRUCT &item) const
+{
+    BITMAP size{};
+    GetObjectW(picture_, sizeof size, &size);
+    HDC source = CreateCompatibleDC(item.hDC);
+    HGDIOBJ previous = SelectObject(source, picture_);
+    // At 96 dpi one to one; at any other the picture grows with the control, its pixels
+    // repeated rather than blended, as Qt scales it on a high-density screen.
+    SetStretchBltMode(item.hDC, COLORONCOLOR);
+    StretchBlt(item.hDC, item.rcItem.left, item.rcItem.top, item.rcItem.right - item.rcItem.left,
+               item.rcItem.bottom - item.rcItem.top, source, 0, 0, size.bmWidth, size.bmHeight,
+               SRCCOPY);
+    SelectObject(source, previous);
+    DeleteDC(source);
+}
+
+void ZedorArava::run(switching::SwitchOutcome (*operation)(const switching::AppFolderQuery &))
+{
+    const switching::SwitchOutcome outcome = operation(appFolder_);
+    if (switching::succeeded(outcome))
+        return;
+    MessageBoxW(window_, widen(description::failureReport(outcome)).c_str(),
+                widen(description::caption).c_str(), MB_OK | MB_ICONERROR);
+}
+
+const description::Control *ZedorArava::rowFor(HWND control) const
+{
+    for (const description::Control &row : description::controls())
+        if (controlFor(row.role) == control)
+            return &row;
+    return nullptr;
+}

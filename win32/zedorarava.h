@@ -1,0 +1,66 @@
+#pragma once
+
+#include "control.h"
+#include "creditsscroller.h"
+#include "soundfolders.h"
+
+#include <windows.h>
+
+#include <array>
+#include <cstddef>
+
+// The program's one window, built from its description: one window procedure that hands each
+// message to a small handler, and the dialog manager for the keyboard.
+class ZedorArava
+{
+public:
+    ZedorArava(HINSTANCE instance, switching::AppFolderQuery appFolder);
+    ~ZedorArava();
+
+    ZedorArava(const ZedorArava &) = delete;
+    ZedorArava &operator=(const ZedorArava &) = delete;
+    ZedorArava(ZedorArava &&) = delete;
+    ZedorArava &operator=(ZedorArava &&) = delete;
+
+    bool create(int showCommand);
+    // Keys for the controls: Tab and Shift+Tab go round the chain, Space and Return click.
+    bool handleDialogKeys(MSG &message);
+
+private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+    static LRESULT CALLBACK creditsFrameProcedure(HWND window, UINT message, WPARAM wParam,
+                                                  LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void createControls();
+    void chainTabOrder();
+    void createFonts();
+    void layOut();
+    void startCredits();
+    void scrollCredits();
+    void onCommand(int id, int code);
+    void onActivate(bool active);
+    void onDpiChanged(int newDpi, const RECT &suggested);
+    HBRUSH onColour(HDC context, HWND control);
+    void drawPicture(const DRAWITEMSTRUCT &item) const;
+    void run(switching::SwitchOutcome (*operation)(const switching::AppFolderQuery &));
+
+    [[nodiscard]] HWND controlFor(description::Role role) const
+    {
+        return controls_.at(static_cast<std::size_t>(role));
+    }
+    [[nodiscard]] const description::Control *rowFor(HWND control) const;
+
+    HINSTANCE instance_;
+    switching::AppFolderQuery appFolder_;
+    HWND window_ = nullptr;
+    std::array<HWND, 10> controls_{};
+    HWND focusBeforeDeactivation_ = nullptr;
+    int dpi_ = 96;
+    HFONT defaultFont_ = nullptr;
+    HFONT creditLineFont_ = nullptr;
+    HANDLE embeddedFont_ = nullptr;
+    HBITMAP picture_ = nullptr;
+    description::CreditsScroller scroller_;
+};
