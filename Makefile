@@ -3,6 +3,7 @@ BUILD_DIR ?= build
 WINDOWS_BUILD_DIR ?= $(BUILD_DIR)/windows
 SANITIZE_BUILD_DIR ?= $(BUILD_DIR)/sanitize
 RELEASE_BUILD_DIR ?= $(BUILD_DIR)/release
+WINDOWS_RELEASE_BUILD_DIR ?= $(BUILD_DIR)/windows-release
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -98,7 +99,10 @@ bench:
 	scripts/install-deps bench
 	cmake -S . -B $(RELEASE_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DPLIMO_BUILD_TESTS=OFF
 	cmake --build $(RELEASE_BUILD_DIR) -j $(JOBS) --target startup_bench scroll_bench switch_bench
-	bench/run-benchmarks $(RELEASE_BUILD_DIR)
+	cmake -S . -B $(WINDOWS_RELEASE_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DPLIMO_BUILD_APP=OFF \
+	    -DPLIMO_BUILD_TESTS=OFF -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake
+	cmake --build $(WINDOWS_RELEASE_BUILD_DIR) -j $(JOBS) --target plimosound_windows barewindow_win32
+	bench/run-benchmarks $(RELEASE_BUILD_DIR) $(WINDOWS_RELEASE_BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,0 +1,47 @@
+// The anchor for the Windows program: a bare top-level window with the same client size and an
+// idle timer at the same 10 ms, and nothing else.
+
+#include "dpi.h"
+#include "mainwindow.h"
+
+#include <windows.h>
+
+namespace {
+
+LRESULT CALLBACK bareProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
+{
+    WNDCLASSEXW bare{};
+    bare.cbSize = sizeof bare;
+    bare.lpfnWndProc = bareProcedure;
+    bare.hInstance = instance;
+    bare.hCursor = LoadCursorW(nullptr, IDC_ARROW); // NOLINT(*-pro-type-cstyle-cast)
+    bare.hbrBackground = GetSysColorBrush(COLOR_BTNSHADOW);
+    bare.lpszClassName = L"BareWindow";
+    RegisterClassExW(&bare);
+    const int dotsPerInch = dpi::ofSystem();
+    const twips::Size client = twips::toPixels(description::clientSize, dotsPerInch);
+    constexpr DWORD style = WS_OVERLAPPEDWINDOW;
+    const SIZE outer = dpi::windowSizeFor(client.width, client.height, style, 0, dotsPerInch);
+    HWND window = CreateWindowExW(0, L"BareWindow", L"Bare window", style, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr, instance,
+                                  nullptr);
+    ShowWindow(window, showCommand);
+    SetTimer(window, 1, 10, nullptr);
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}
