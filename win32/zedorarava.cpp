@@ -144,6 +144,13 @@ bool ZedorArava::create(int showCommand)
                               instance_, this);
     if (window_ == nullptr)
         return false;
+    // On a monitor of its own dpi the window was laid out at that one; its frame follows.
+    if (dpi_ != dpi::ofSystem()) {
+        const twips::Size scaled = twips::toPixels(description::clientSize, dpi_);
+        const SIZE resized = dpi::windowSizeFor(scaled.width, scaled.height, windowStyle, 0, dpi_);
+        SetWindowPos(window_, nullptr, 0, 0, resized.cx, resized.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     ShowWindow(window_, showCommand);
     SetFocus(controlFor(description::tabChain().front()));
     return true;
