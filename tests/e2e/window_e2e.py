@@ -42,6 +42,8 @@ class Native:
 
     name = "linux"
     screenshot = "window.png"
+    # Windows can be moved from outside, so two copies stand side by side.
+    movable = True
     unix_links_are_links = True
     # /proc/self/exe names the executable's present place.
     follows_moved_folder = True
@@ -72,6 +74,8 @@ class Wine:
 
     name = "windows"
     screenshot = "window-windows.png"
+    # Wine keeps its own idea of where an unmanaged window is, so a copy is raised instead.
+    movable = False
     # To wine a Unix symbolic link is the folder it points to, which no Windows link is.
     unix_links_are_links = False
     # Wine fixes the executable's path when it starts, whatever asks for it.
@@ -246,6 +250,7 @@ class Program:
     is put into the game folder and run from there; a command can do that itself instead."""
 
     def __init__(self, display, program, game, command=None, environment=None):
+        self.server = display
         self.display = display.name
         if command is None:
             shutil.copy2(program, game.folder / PROGRAM_NAME)
@@ -260,6 +265,15 @@ class Program:
         self.window = windows[0]
         time.sleep(0.3)  # let it paint its first frame
 
+    def another(self, game):
+        """A second copy of the program, started from the same file, its window set beside
+        the first one's where it can be, so that each takes its own clicks."""
+        other = Program(self.server, None, game, PLATFORM.command(game.folder / PROGRAM_NAME))
+        if PLATFORM.movable:
+            xdotool(self.display, "windowmove", "--sync", other.window, "400", "0")
+            time.sleep(0.3)
+        return other
+
     def windows(self):
         return xdotool(self.display, "search", "--all", "--onlyvisible", "--pid",
                        str(self.process.pid), "--name", f"^{CAPTION}$")
@@ -270,6 +284,8 @@ class Program:
     def click(self, name):
         x, y = centre(name)
         left, top = PLATFORM.client_origin(self)
+        if not PLATFORM.movable:
+            xdotool(self.display, "windowraise", self.window)
         xdotool(self.display, "mousemove", "--window", self.window, str(left + x), str(top + y),
                 "click", "1")
 
@@ -325,9 +341,9 @@ def expect_unchanged(game, before, settle=0.5):
 
 # Each case: name, arrangement, what to do with the running program.
 
-def keys_then(count, before, after):
+def keys_then(count, before, after, tab="Tab", press="space"):
     def case(program, game):
-        program.keys(*(["Tab"] * count), "space")
+        program.keys(*([tab] * count), press)
         if after == "exit":
             check(wait_for(lambda: program.process.poll() is not None, timeout=2),
                   "Space on Exit did not end the program")
@@ -407,6 +423,25 @@ def credits_move_inside_the_frame_only(program, game):
     check(not outside, f"{len(outside)} pixels changed outside the frame, first {outside[:3]}")
 
 
+def two_copies_on_one_folder(program, game):
+    other = program.another(game)
+    try:
+        program.click("Enablecmd")
+        expect_state(game, SILENT)
+        other.click("Disablecmd")
+        expect_state(game, ITEM_ONLY)
+        program.click("Restore")
+        expect_state(game, NORMAL)
+        # The other copy knows nothing of what this one did: its switch fails and says why.
+        other.click("Restore")
+        other.dismiss_report()
+        check(game.state() == NORMAL, f"folders changed to {game.state()!r}")
+        check(not program.reports(), "the report came up in the wrong copy")
+        check(program.alive() and other.alive(), "a copy did not survive")
+    finally:
+        other.close()
+
+
 def folder_renamed_while_open(program, game):
     moved = game.folder.with_name(game.folder.name + " moved")
     game.folder.rename(moved)
@@ -448,12 +483,16 @@ def set_replaced_by(kind):
 
 CASES = [
     ("Space right after start disables all sounds", NORMAL, keys_then(0, NORMAL, SILENT)),
+    ("Return right after start disables all sounds", NORMAL,
+     keys_then(0, NORMAL, SILENT, press="Return")),
     ("Tab, Space: enable only plimo sound", SILENT, keys_then(1, SILENT, ITEM_ONLY)),
     ("Tab twice, Space: Exit", NORMAL, keys_then(2, NORMAL, "exit")),
     ("Tab three times, Space: restore all", ITEM_ONLY, keys_then(3, ITEM_ONLY, NORMAL)),
     ("Tab four times, Space: the alert does nothing", NORMAL, keys_then(4, NORMAL, NORMAL)),
     ("Tab five times rests on the credits frame", NORMAL, keys_then(5, NORMAL, NORMAL)),
     ("Tab six times is back on disable all", NORMAL, keys_then(6, NORMAL, SILENT)),
+    ("Shift+Tab three times, Space: restore all", ITEM_ONLY,
+     keys_then(3, ITEM_ONLY, NORMAL, tab="shift+Tab")),
     ("click disable all sounds", NORMAL, click_succeeds("Enablecmd", SILENT)),
     ("click enable only plimo sound", SILENT, click_succeeds("Disablecmd", ITEM_ONLY)),
     ("click restore all", ITEM_ONLY, click_succeeds("Restore", NORMAL)),
@@ -472,6 +511,7 @@ CASES = [
     ("client area and caption", NORMAL, window_identity),
     ("the credits move inside their frame and nowhere else", NORMAL,
      credits_move_inside_the_frame_only),
+    ("two copies on one game folder", NORMAL, two_copies_on_one_folder),
     ("game folder renamed while the window is open", NORMAL, folder_renamed_while_open),
     ("game folder removed while the window is open", NORMAL, folder_removed_while_open),
     ("a set replaced by a file while running", NORMAL, set_replaced_by("file")),
