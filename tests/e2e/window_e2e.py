@@ -261,9 +261,14 @@ class Program:
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         # The first program of a wine server also starts wine's desktop, which takes a while.
         windows = wait_for(self.windows, timeout=30)
-        check(windows, "the window did not appear")
+        if not windows:
+            self.close()
+            raise Failure(f"the window did not appear (exit status {self.process.returncode}): "
+                          + self.process.stderr.read().decode(errors="replace").strip())
         self.window = windows[0]
         time.sleep(0.3)  # let it paint its first frame
+        # While the new window is on top of any other, where its client area lies is seen.
+        PLATFORM.client_origin(self)
 
     def another(self, game):
         """A second copy of the program, started from the same file, its window set beside
