@@ -33,9 +33,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     const twips::Size client = twips::toPixels(description::clientSize, dotsPerInch);
     constexpr DWORD style = WS_OVERLAPPEDWINDOW;
     const SIZE outer = dpi::windowSizeFor(client.width, client.height, style, 0, dotsPerInch);
-    HWND window = CreateWindowExW(0, L"BareWindow", L"Bare window", style, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr, instance,
-                                  nullptr);
+    HWND window =
+        CreateWindowExW(0, L"BareWindow", L"Bare window", style, CW_USEDEFAULT, CW_USEDEFAULT,
+                        outer.cx, outer.cy, nullptr, nullptr, instance, nullptr);
     ShowWindow(window, showCommand);
     SetTimer(window, 1, 10, nullptr);
     MSG message{};
