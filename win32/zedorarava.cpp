@@ -8,7 +8,9 @@
 
 #include <commctrl.h>
 
+#include <array>
 #include <cwchar>
+#include <string>
 
 namespace {
 
