@@ -35,11 +35,6 @@ constexpr int toPixels(int twips, int dpi = standardDpi)
     return (twips * dpi + perInch / 2) / perInch;
 }
 
-constexpr int fromPixels(int pixels, int dpi = standardDpi)
-{
-    return (pixels * perInch + dpi / 2) / dpi;
-}
-
 // The edges are rounded, not the sizes, so that controls that touch in twips touch in pixels.
 constexpr Rect toPixels(Rect rect, int dpi = standardDpi)
 {
