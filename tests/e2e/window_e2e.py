@@ -257,14 +257,26 @@ class Program:
             command = PLATFORM.command(game.folder / PROGRAM_NAME)
         environment = {**os.environ, "DISPLAY": self.display, **PLATFORM.environment(),
                        **(environment or {})}
-        self.process = subprocess.Popen(command, cwd=game.elsewhere, env=environment,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        # The first program of a wine server also starts wine's desktop, which takes a while.
-        windows = wait_for(self.windows, timeout=30)
-        if not windows:
+        for attempt in range(2):
+            self.process = subprocess.Popen(command, cwd=game.elsewhere, env=environment,
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            # The first program of a wine server also starts wine's desktop, which takes a
+            # while.
+            windows = wait_for(lambda: self.windows() or self.process.poll() is not None,
+                               timeout=30)
+            if windows is True:
+                windows = self.windows()
+            if windows:
+                break
             self.close()
+            said = self.process.stderr.read().decode(errors="replace").strip()
+            # Now and then the X server turns a new client away (seen about once in a few
+            # hundred starts); that is the test's display, not the program.
+            if attempt == 0 and "connect to display" in said:
+                print(f"    the X server turned the program away, started it again: {said}")
+                continue
             raise Failure(f"the window did not appear (exit status {self.process.returncode}): "
-                          + self.process.stderr.read().decode(errors="replace").strip())
+                          + said)
         self.window = windows[0]
         time.sleep(0.3)  # let it paint its first frame
         # While the new window is on top of any other, where its client area lies is seen.
