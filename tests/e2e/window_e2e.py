@@ -3,7 +3,7 @@
 mouse clicks from xdotool, the folders checked after every step. The same table runs for the
 Linux program and, under wine, for the Windows one.
 
-usage: window_e2e.py PROGRAM ARTEFACT_DIR [--wine PREFIX [BASE_PREFIX]]
+usage: window_e2e.py PROGRAM ARTEFACT_DIR [--wine PREFIX]
 """
 
 import os
@@ -81,31 +81,30 @@ class Wine:
     # Wine fixes the executable's path when it starts, whatever asks for it.
     follows_moved_folder = False
 
-    def __init__(self, prefix, base=None):
+    def __init__(self, prefix):
         self.prefix = Path(prefix)
-        self.base = Path(base) if base else None
         self.origins = {}
 
     def prepare(self, display):
         """A prefix of the driver's own: every wine process in it, its desktop first of all,
-        must see this display. It is made once, linked from the base prefix where there is
-        one, which is much quicker than making it anew."""
+        must see this display. The tests' wine fixture links it from theirs, which is much
+        quicker than making it anew; run alone, the driver makes it."""
         environment = {**os.environ, **self.environment(), "DISPLAY": display.name}
         if not (self.prefix / "system.reg").exists():
             shutil.rmtree(self.prefix, ignore_errors=True)
-            if self.base and (self.base / "system.reg").exists():
-                subprocess.run(["cp", "-al", str(self.base), str(self.prefix)], check=True)
-            else:
-                subprocess.run(["wineboot", "-i"], env=environment, capture_output=True,
-                               timeout=300, check=True)
+            subprocess.run(["wineboot", "-i"], env=environment, capture_output=True,
+                           timeout=300, check=True)
         # With no window manager every window hide would stall two seconds; unmanaged, wine
         # draws the frame itself.
-        subprocess.run(["wineserver", "-p"], env=environment, stdin=subprocess.DEVNULL,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+        quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL,
+                 "stderr": subprocess.DEVNULL}
         subprocess.run(["wine", "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed",
-                        "/d", "N", "/f"], env=environment, stdin=subprocess.DEVNULL,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120,
-                       check=True)
+                        "/d", "N", "/f"], env=environment, timeout=120, check=True, **quiet)
+        # The server writes the registry out when it ends, and the read-only case copies the
+        # prefix; then it is kept running for the cases.
+        subprocess.run(["wineserver", "-k"], env=environment, timeout=60, **quiet)
+        subprocess.run(["wineserver", "-w"], env=environment, timeout=60, **quiet)
+        subprocess.run(["wineserver", "-p"], env=environment, timeout=60, **quiet)
 
     def finish(self):
         subprocess.run(["wineserver", "-k"], env={**os.environ, **self.environment()},
@@ -338,7 +337,14 @@ class Program:
         check(wait_for(lambda: not self.reports()), "the error report did not close")
 
     def alive(self):
-        return self.process.poll() is None and self.window in self.windows()
+        # Just after a report closes, wine may take a moment to show the window again.
+        def running():
+            return self.process.poll() is None and self.window in self.windows()
+        if wait_for(running, timeout=3):
+            return True
+        print(f"    not alive: exit status {self.process.poll()}, "
+              f"visible windows {self.windows()}, the window {self.window}")
+        return False
 
     def close(self):
         if self.process.poll() is None:
@@ -589,7 +595,11 @@ def run_read_only(display, program_path):
 
 def run_cases(display, program_path):
     passed = failed = skipped = 0
+    # PLIMO_E2E_ONLY=words runs only the cases whose names hold them, to chase one case.
+    only = os.environ.get("PLIMO_E2E_ONLY", "")
     for name, arrangement, case in CASES:
+        if only not in name:
+            continue
         game = Game(arrangement)
         program = None
         try:
@@ -632,7 +642,7 @@ def main():
     PROGRAM_NAME = program_path.name
     ARTEFACTS = Path(sys.argv[2])
     ARTEFACTS.mkdir(parents=True, exist_ok=True)
-    PLATFORM = Wine(*sys.argv[4:6]) if sys.argv[3:4] == ["--wine"] else Native()
+    PLATFORM = Wine(sys.argv[4]) if sys.argv[3:4] == ["--wine"] else Native()
     passed = failed = skipped = 0
     with Display() as display:
         PLATFORM.prepare(display)
