@@ -15,6 +15,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+import wineprefix  # noqa: E402
 from xvfb import Display  # noqa: E402
 
 CAPTION = "Plimo Sound Beta 0.1"
@@ -86,36 +87,18 @@ class Wine:
         self.origins = {}
 
     def prepare(self, display):
-        """A prefix of the driver's own: every wine process in it, its desktop first of all,
-        must see this display. The tests' wine fixture links it from theirs, which is much
-        quicker than making it anew; run alone, the driver makes it."""
-        environment = {**os.environ, **self.environment(), "DISPLAY": display.name}
-        if not (self.prefix / "system.reg").exists():
-            shutil.rmtree(self.prefix, ignore_errors=True)
-            subprocess.run(["wineboot", "-i"], env=environment, capture_output=True,
-                           timeout=300, check=True)
-        # With no window manager every window hide would stall two seconds; unmanaged, wine
-        # draws the frame itself.
-        quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL,
-                 "stderr": subprocess.DEVNULL}
-        subprocess.run(["wine", "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed",
-                        "/d", "N", "/f"], env=environment, timeout=120, check=True, **quiet)
-        # The server writes the registry out when it ends, and the read-only case copies the
-        # prefix; then it is kept running for the cases.
-        subprocess.run(["wineserver", "-k"], env=environment, timeout=60, **quiet)
-        subprocess.run(["wineserver", "-w"], env=environment, timeout=60, **quiet)
-        subprocess.run(["wineserver", "-p"], env=environment, timeout=60, **quiet)
+        # The tests' wine fixture links this prefix from theirs, which is much quicker than
+        # making it anew; run alone, the driver makes it.
+        wineprefix.prepare(self.prefix, display)
 
     def finish(self):
-        subprocess.run(["wineserver", "-k"], env={**os.environ, **self.environment()},
-                       capture_output=True, timeout=60)
+        wineprefix.finish(self.prefix)
 
     def command(self, executable):
         return ["wine", str(executable)]
 
     def environment(self, prefix=None):
-        return {"WINEPREFIX": str(prefix or self.prefix), "WINEDEBUG": "-all",
-                "WINEDLLOVERRIDES": "mscoree,mshtml="}
+        return wineprefix.environment(prefix or self.prefix)
 
     def client_origin(self, program):
         if program.window not in self.origins:
@@ -587,8 +570,7 @@ def run_read_only(display, program_path):
         if program:
             program.close()
         if environment:
-            subprocess.run(["wineserver", "-k"], env={**os.environ, **environment},
-                           capture_output=True, timeout=30)
+            wineprefix.finish(environment["WINEPREFIX"])
             shutil.rmtree(environment["WINEPREFIX"], ignore_errors=True)
         game.cleanup()
 
