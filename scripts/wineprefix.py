@@ -10,8 +10,10 @@ QUIET = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": su
 
 
 def environment(prefix):
-    """Quiet, and without the Mono and Gecko installers' prompts."""
-    return {"WINEPREFIX": str(prefix), "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
+    """Quiet, without the Mono and Gecko installers' prompts, and in a UTF-8 locale, without
+    which wine can neither make nor find a file whose name is not plain ASCII."""
+    return {"WINEPREFIX": str(prefix), "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml=",
+            "LC_ALL": "C.UTF-8"}
 
 
 def prepare(prefix, display):

@@ -240,8 +240,11 @@ class Program:
         environment = {**os.environ, "DISPLAY": self.display, **PLATFORM.environment(),
                        **(environment or {})}
         for attempt in range(2):
+            # A file rather than a pipe: wine's server and services, started by the first
+            # program of a prefix, keep its standard error open long after it ends.
+            self.errors = tempfile.TemporaryFile()
             self.process = subprocess.Popen(command, cwd=game.elsewhere, env=environment,
-                                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                                            stdout=subprocess.DEVNULL, stderr=self.errors)
             # The first program of a wine server also starts wine's desktop, which takes a
             # while.
             windows = wait_for(lambda: self.windows() or self.process.poll() is not None,
@@ -251,7 +254,7 @@ class Program:
             if windows:
                 break
             self.close()
-            said = self.process.stderr.read().decode(errors="replace").strip()
+            said = self.said()
             # Now and then the X server turns a new client away (seen about once in a few
             # hundred starts); that is the test's display, not the program.
             if attempt == 0 and "connect to display" in said:
@@ -263,6 +266,11 @@ class Program:
         time.sleep(0.3)  # let it paint its first frame
         # While the new window is on top of any other, where its client area lies is seen.
         PLATFORM.client_origin(self)
+
+    def said(self):
+        """What the program wrote to its standard error so far."""
+        self.errors.seek(0)
+        return self.errors.read().decode(errors="replace").strip()
 
     def another(self, game):
         """A second copy of the program, started from the same file, its window set beside
@@ -595,8 +603,9 @@ def run_cases(display, program_path):
             skipped += 1
         except Failure as failure:
             print(f"FAIL - {name}: {failure}")
-            if program and program.process.stderr and program.process.poll() is not None:
-                print("    " + program.process.stderr.read().decode(errors="replace"))
+            if program and program.process.poll() is not None:
+                print(f"    the program ended with status {program.process.returncode}; "
+                      f"its standard error: {program.said() or '(nothing)'}")
             failed += 1
         finally:
             if program:
