@@ -25,7 +25,7 @@ WINDOWS_TIDY_ARGS = --extra-arg=--target=x86_64-w64-mingw32 --extra-arg=-nostdin
     $(foreach dir,include/c++ include/c++/x86_64-w64-mingw32 include/c++/backward,\
         --extra-arg=-isystem$(MINGW_GCC_DIR)/$(dir))
 
-.PHONY: all deps-run deps-test build build-windows windows run install check-game-dir \
+.PHONY: all deps-run deps-test build build-windows windows run display install check-game-dir \
         test test-native test-windows test-sanitize lint bench clean
 
 all: build
@@ -49,30 +49,35 @@ build-windows: deps-test
 windows: build-windows
 	@echo "The program for Windows: $(WINDOWS_BUILD_DIR)/$(EXECUTABLE).exe"
 
+# The game folder and FORCE reach the shell as data, never as part of a command.
+export PLIMO_GAME_DIR := $(value GAME_DIR)
+export PLIMO_FORCE := $(value FORCE)
+
 # A demonstration game folder with a full and a plimo-only sound set, laid out only when it is
-# not there yet, so that its arrangement survives from one run to the next.
-run: build
+# not there yet, so that its arrangement survives from one run to the next. The window keeps
+# the terminal until it is closed; a window of an earlier run may stay open beside it.
+run: display build
 	@if [ ! -d "$(DEMO_DIR)" ]; then \
 	    mkdir -p "$(DEMO_DIR)/sound" "$(DEMO_DIR)/sound1" && \
 	    echo "The full sound set of the demonstration game" > "$(DEMO_DIR)/sound/set.txt" && \
 	    echo "Only the plimo sound" > "$(DEMO_DIR)/sound1/set.txt" && \
 	    echo "Laid out a demonstration game folder in $(DEMO_DIR)"; \
 	fi
-	cp "$(BUILD_DIR)/$(EXECUTABLE)" "$(DEMO_DIR)/"
+	scripts/place-program "$(BUILD_DIR)/$(EXECUTABLE)" "$(DEMO_DIR)"
 	cd "$(DEMO_DIR)" && "./$(EXECUTABLE)"
 
-install: check-game-dir build
-	cp "$(BUILD_DIR)/$(EXECUTABLE)" "$(GAME_DIR)/"
-	@echo "Installed $(EXECUTABLE) into $(GAME_DIR)"
-
-check-game-dir:
-	@if [ -z "$(GAME_DIR)" ]; then \
-	    echo "make install: say where the game is: make install GAME_DIR=/path/to/game" >&2; \
-	    exit 1; \
-	elif [ ! -d "$(GAME_DIR)" ]; then \
-	    echo "make install: $(GAME_DIR) is not a folder; GAME_DIR must be the game's installation folder" >&2; \
+display:
+	@if [ "$$(uname -s)" = Linux ] && [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ]; then \
+	    echo "make run: the program needs a graphical session (DISPLAY or WAYLAND_DISPLAY is not set); to try it on a virtual screen, install the package xvfb and run: xvfb-run -a make run" >&2; \
 	    exit 1; \
 	fi
+
+install: check-game-dir build
+	@scripts/place-program "$(BUILD_DIR)/$(EXECUTABLE)" "$$PLIMO_GAME_DIR"
+	@printf 'Installed %s into %s\n' "$(EXECUTABLE)" "$$PLIMO_GAME_DIR"
+
+check-game-dir:
+	@scripts/check-game-folder "$$PLIMO_GAME_DIR"
 
 test: test-native test-windows test-sanitize
 

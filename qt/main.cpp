@@ -3,6 +3,10 @@
 
 #include <QApplication>
 
+#ifdef PLIMO_WATCH_DESTROYED_WINDOWS
+#include "destroyedwindowwatch.h"
+#endif
+
 int main(int argc, char *argv[])
 {
     configurePlatform();
@@ -10,6 +14,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral(PLIMO_PRODUCT_NAME));
     QApplication::setApplicationVersion(QStringLiteral(PLIMO_PRODUCT_VERSION));
     installProgramFonts();
+#ifdef PLIMO_WATCH_DESTROYED_WINDOWS
+    DestroyedWindowWatch destroyedWindowWatch;
+    app.installNativeEventFilter(&destroyedWindowWatch);
+#endif
 
     ZedorArava window;
     window.show();

@@ -48,6 +48,8 @@ class Native:
     unix_links_are_links = True
     # /proc/self/exe names the executable's present place.
     follows_moved_folder = True
+    # The program watches for another X client destroying its windows.
+    destroyed_windows_are_seen = True
 
     def command(self, executable):
         return [str(executable)]
@@ -81,6 +83,9 @@ class Wine:
     unix_links_are_links = False
     # Wine fixes the executable's path when it starts, whatever asks for it.
     follows_moved_folder = False
+    # Wine tells a program nothing when another X client destroys its X window; on Windows no
+    # other program can destroy it.
+    destroyed_windows_are_seen = False
 
     def __init__(self, prefix):
         self.prefix = Path(prefix)
@@ -412,6 +417,30 @@ def exit_by_mouse(program, game):
     print(f"    Exit took {1000 * (time.monotonic() - started):.0f} ms")
 
 
+def main_window_destroyed(program, game):
+    if not PLATFORM.destroyed_windows_are_seen:
+        raise Skip("wine does not pass on that another X client destroyed a window")
+    xdotool(program.display, "windowclose", program.window)
+    ended = wait_for(lambda: program.process.poll() is not None, timeout=3)
+    check(ended, "the program kept running without its window")
+    check(program.process.returncode == 0, f"exit status {program.process.returncode}")
+    check(game.state() == NORMAL, f"folders changed to {game.state()!r}")
+
+
+def report_destroyed(program, game):
+    if not PLATFORM.destroyed_windows_are_seen:
+        raise Skip("wine does not pass on that another X client destroyed a window")
+    program.click("Restore")
+    reports = wait_for(program.reports)
+    check(reports, "no error report appeared")
+    xdotool(program.display, "windowclose", reports[0])
+    check(program.alive(), "the window did not survive its report")
+    # Dismissed, the report no longer holds the window's clicks.
+    program.click("Enablecmd")
+    expect_state(game, SILENT)
+    check(not program.reports(), "a report appeared")
+
+
 def window_identity(program, game):
     size = PLATFORM.client_size(program)
     check(size == "365x252", f"client area {size}")
@@ -522,6 +551,8 @@ CASES = [
     ("restore without sound2 is undone", "sound=full",
      click_fails("Restore", "Enablecmd", "sound2=full")),
     ("Exit ends the program with status 0", NORMAL, exit_by_mouse),
+    ("a destroyed main window ends the program with status 0", NORMAL, main_window_destroyed),
+    ("a destroyed report is taken as dismissed", NORMAL, report_destroyed),
     ("client area and caption", NORMAL, window_identity),
     ("the credits move inside their frame and nowhere else", NORMAL,
      credits_move_inside_the_frame_only),
