@@ -16,9 +16,11 @@ DEMO_DIR := $(BUILD_DIR)/demo-game
 # Every C++ file of the project, committed or not; those for another system are left to its
 # build.
 CXX_FILES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
-OTHER_SYSTEMS = %_windows.cpp %_win32.cpp %_macos.cpp switching/windowserrorcategory.cpp win32/%
+OTHER_SYSTEMS = %_windows.cpp %_win32.cpp %_macos.cpp switching/windowserrorcategory.cpp \
+    switching/windowsstrings.cpp win32/%
 TIDY_FILES = $(filter-out %.h $(OTHER_SYSTEMS),$(CXX_FILES))
-WINDOWS_TIDY_FILES = $(filter %_windows.cpp %_win32.cpp switching/windowserrorcategory.cpp win32/%.cpp,$(CXX_FILES))
+WINDOWS_TIDY_FILES = $(filter %_windows.cpp %_win32.cpp switching/windowserrorcategory.cpp \
+    switching/windowsstrings.cpp win32/%.cpp,$(CXX_FILES))
 # clang reads the Windows build's commands with MinGW's own C++ library.
 MINGW_GCC_DIR = $(shell dirname "$$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name 2>/dev/null)")
 WINDOWS_TIDY_ARGS = --extra-arg=--target=x86_64-w64-mingw32 --extra-arg=-nostdinc++ \

@@ -1,6 +1,7 @@
 #include "zedorarava.h"
 
 #include "creditslabel.h"
+#include "failuredialog.h"
 #include "failurereport.h"
 #include "mainwindow.h"
 #include "wrappingbutton.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QMessageBox>
 #include <QStyle>
 #include <QTimer>
 
@@ -213,17 +213,17 @@ void ZedorArava::scrollCredits()
 
 void ZedorArava::disableAllSounds()
 {
-    report(switching::disableAllSounds(appFolder_));
+    perform(switching::Switch::DisableAllSounds);
 }
 
 void ZedorArava::enableOnlyPlimoSound()
 {
-    report(switching::enableOnlyPlimoSound(appFolder_));
+    perform(switching::Switch::EnableOnlyPlimoSound);
 }
 
 void ZedorArava::restoreAll()
 {
-    report(switching::restoreAll(appFolder_));
+    perform(switching::Switch::RestoreAll);
 }
 
 void ZedorArava::exitProgram()
@@ -231,9 +231,12 @@ void ZedorArava::exitProgram()
     QCoreApplication::exit(0);
 }
 
-void ZedorArava::report(const switching::SwitchOutcome &outcome)
+void ZedorArava::perform(switching::Switch which)
 {
-    if (!switching::succeeded(outcome))
-        QMessageBox::critical(this, windowTitle(),
-                              QString::fromStdString(description::failureReport(outcome)));
+    const switching::SwitchOutcome outcome = switching::perform(which, appFolder_);
+    if (switching::succeeded(outcome))
+        return;
+    FailureDialog report(description::failureReport(which, outcome, appFolder_), windowTitle(),
+                         this);
+    report.exec();
 }

@@ -43,7 +43,7 @@ private:
     void chainTabOrder();
     void connectHandlers();
     void takeMenuColour();
-    void report(const switching::SwitchOutcome &outcome);
+    void perform(switching::Switch which);
 
     [[nodiscard]] QWidget *controlFor(description::Role role) const
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 namespace switching {
@@ -13,12 +14,19 @@ std::error_code renameNoReplace(const std::filesystem::path &from, const std::fi
 #ifndef _WIN32
 namespace detail {
 
-// The kernel's atomic no-replace rename: 0 on success, otherwise -1 with errno set.
-using AtomicRename = int (*)(const char *from, const char *to);
+// A system call taking two paths: 0 on success, otherwise -1 with errno set.
+using PathCall = int (*)(const char *from, const char *to);
 
-// renameNoReplace with the atomic call given, so the fallback for filesystems that
-// refuse it can be exercised anywhere.
-std::error_code renameNoReplaceWith(AtomicRename atomicRename, const std::filesystem::path &from,
+// The calls a rename is made of, replaceable so that the fallback for filesystems that
+// refuse the atomic no-replace rename, and its races, can be exercised anywhere.
+struct RenameCalls
+{
+    PathCall atomicRename;                // the kernel's atomic no-replace rename
+    PathCall hardLink = nullptr;          // a second name for a file or link; linkat by default
+    std::function<void()> afterLook = {}; // runs between the fallback's look and its rename
+};
+
+std::error_code renameNoReplaceWith(const RenameCalls &calls, const std::filesystem::path &from,
                                     const std::filesystem::path &to);
 
 } // namespace detail

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace switching {
 
@@ -33,16 +34,50 @@ bool refusedByFilesystem(int error)
     return error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP;
 }
 
-// Some network and FUSE filesystems know no atomic no-replace rename. Looking first (without
-// following links) leaves a race with another program, but rename(2) replaces only an empty
-// folder, so the worst that race can do is lose an empty folder, never a sound set.
-std::error_code lookThenRename(const char *from, const char *to)
+// Where the filesystem has no hard links (FAT, some network and FUSE filesystems), or this one
+// may not be made.
+bool hardLinkRefused(int error)
+{
+    return refusedByFilesystem(error) || error == EPERM || error == EMLINK || error == EXDEV;
+}
+
+// A link is named itself, never the entry it points to.
+int hardLinkItself(const char *from, const char *to)
+{
+    return ::linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+}
+
+// For filesystems without the atomic call: look first, without following links, then rename.
+// A file or a link gets its new name as a second hard link, and loses the old one after; link
+// fails rather than replace whatever another program put at the new name meanwhile. A folder
+// cannot be hard-linked, and rename(2) replaces with a folder only an empty folder, so the
+// worst such a race can do there is lose an empty folder. Only where the filesystem makes no
+// hard links is a file or link renamed the same way, and there a file or link that appears
+// at the new name between the look and the rename is replaced.
+std::error_code lookThenRename(const detail::RenameCalls &calls, const char *from, const char *to)
 {
     struct stat existing = {};
     if (::lstat(to, &existing) == 0)
         return std::make_error_code(std::errc::file_exists);
     if (errno != ENOENT)
         return lastError();
+    struct stat source = {};
+    if (::lstat(from, &source) != 0)
+        return lastError();
+    if (calls.afterLook)
+        calls.afterLook();
+    if (!S_ISDIR(source.st_mode)) {
+        const detail::PathCall hardLink = calls.hardLink ? calls.hardLink : hardLinkItself;
+        if (hardLink(from, to) == 0) {
+            if (::unlink(from) == 0)
+                return {};
+            const std::error_code error = lastError();
+            ::unlink(to);
+            return error;
+        }
+        if (!hardLinkRefused(errno))
+            return lastError();
+    }
     if (std::rename(from, to) != 0)
         return lastError();
     return {};
@@ -52,14 +87,14 @@ std::error_code lookThenRename(const char *from, const char *to)
 
 namespace detail {
 
-std::error_code renameNoReplaceWith(AtomicRename atomicRename, const std::filesystem::path &from,
+std::error_code renameNoReplaceWith(const RenameCalls &calls, const std::filesystem::path &from,
                                     const std::filesystem::path &to)
 {
-    if (atomicRename(from.c_str(), to.c_str()) == 0)
+    if (calls.atomicRename(from.c_str(), to.c_str()) == 0)
         return {};
     const int error = errno;
     if (refusedByFilesystem(error))
-        return lookThenRename(from.c_str(), to.c_str());
+        return lookThenRename(calls, from.c_str(), to.c_str());
     return {error, std::system_category()};
 }
 
@@ -67,7 +102,7 @@ std::error_code renameNoReplaceWith(AtomicRename atomicRename, const std::filesy
 
 std::error_code renameNoReplace(const std::filesystem::path &from, const std::filesystem::path &to)
 {
-    return detail::renameNoReplaceWith(atomicNoReplace, from, to);
+    return detail::renameNoReplaceWith({atomicNoReplace}, from, to);
 }
 
 } // namespace switching

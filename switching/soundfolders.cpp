@@ -95,4 +95,17 @@ SwitchOutcome restoreAll(const AppFolderQuery &appFolder)
     return outcome::FirstStepPutBack{failure, putItemSetBack};
 }
 
+SwitchOutcome perform(Switch which, const AppFolderQuery &appFolder)
+{
+    switch (which) {
+    case Switch::DisableAllSounds:
+        return disableAllSounds(appFolder);
+    case Switch::EnableOnlyPlimoSound:
+        return enableOnlyPlimoSound(appFolder);
+    case Switch::RestoreAll:
+        break;
+    }
+    return restoreAll(appFolder);
+}
+
 } // namespace switching

@@ -16,6 +16,11 @@ std::string_view folderLiteral(FolderName name);
 // moved while the program runs is never addressed by a stale name.
 using AppFolderQuery = std::function<std::filesystem::path(std::error_code &error)>;
 
+// The three switches, by what they do.
+enum class Switch { DisableAllSounds, EnableOnlyPlimoSound, RestoreAll };
+
+SwitchOutcome perform(Switch which, const AppFolderQuery &appFolder);
+
 // "Disable all sounds": sound becomes sound2.
 SwitchOutcome disableAllSounds(const AppFolderQuery &appFolder);
 

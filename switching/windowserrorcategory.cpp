@@ -1,5 +1,7 @@
 #include "windowserrorcategory.h"
 
+#include "windowsstrings.h"
+
 #include <string>
 #include <windows.h>
 
@@ -22,12 +24,7 @@ std::string WindowsErrorCategory::message(int code) const
     while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' ||
                              text.back() == L'.'))
         text.pop_back();
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
-                        nullptr, nullptr);
-    return utf8;
+    return utf8FromWide(text);
 }
 
 std::error_condition WindowsErrorCategory::default_error_condition(int code) const noexcept

@@ -1,6 +1,7 @@
 #include "zedorarava.h"
 
 #include "dpi.h"
+#include "failuredialog.h"
 #include "failurereport.h"
 #include "mainwindow.h"
 #include "resource.h"
@@ -355,11 +356,11 @@ void ZedorArava::onCommand(int id, int code)
     if (code != BN_CLICKED)
         return;
     if (id == idFor(Role::DisableAllButton))
-        run(switching::disableAllSounds);
+        perform(switching::Switch::DisableAllSounds);
     else if (id == idFor(Role::EnableOnlyPlimoButton))
-        run(switching::enableOnlyPlimoSound);
+        perform(switching::Switch::EnableOnlyPlimoSound);
     else if (id == idFor(Role::RestoreAllButton))
-        run(switching::restoreAll);
+        perform(switching::Switch::RestoreAll);
     else if (id == idFor(Role::ExitButton))
         DestroyWindow(window_);
 }
@@ -411,13 +412,12 @@ void ZedorArava::drawPicture(const DRAWITEMSTRUCT &item) const
     DeleteDC(source);
 }
 
-void ZedorArava::run(switching::SwitchOutcome (*operation)(const switching::AppFolderQuery &))
+void ZedorArava::perform(switching::Switch which)
 {
-    const switching::SwitchOutcome outcome = operation(appFolder_);
+    const switching::SwitchOutcome outcome = switching::perform(which, appFolder_);
     if (switching::succeeded(outcome))
         return;
-    MessageBoxW(window_, widen(description::failureReport(outcome)).c_str(),
-                widen(description::caption).c_str(), MB_OK | MB_ICONERROR);
+    FailureDialog::show(window_, description::failureReport(which, outcome, appFolder_));
 }
 
 const description::Control *ZedorArava::rowFor(HWND control) const

@@ -44,7 +44,7 @@ private:
     void onDpiChanged(int newDpi, const RECT &suggested);
     HBRUSH onColour(HDC context, HWND control);
     void drawPicture(const DRAWITEMSTRUCT &item) const;
-    void run(switching::SwitchOutcome (*operation)(const switching::AppFolderQuery &));
+    void perform(switching::Switch which);
 
     [[nodiscard]] HWND controlFor(description::Role role) const
     {

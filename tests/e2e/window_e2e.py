@@ -394,13 +394,17 @@ def click_unchanged(button):
     return case
 
 
-def click_fails(button, recovery_button, after_recovery, phrase=""):
+def click_fails(button, recovery_button, after_recovery, picture=None):
     def case(program, game):
         before = game.state()
         program.click(button)
         reports = wait_for(program.reports)
         check(reports, "no error report appeared")
         check(game.state() == before, f"a failed click changed the folders to {game.state()!r}")
+        if picture:
+            time.sleep(0.3)  # let it paint, for the picture kept for people to look at
+            program.screenshot(ARTEFACTS / PLATFORM.screenshot.replace("window", picture, 1),
+                               reports[0])
         program.dismiss_report()
         check(program.alive(), "the window did not survive the report")
         program.click(recovery_button)
@@ -547,7 +551,8 @@ CASES = [
     ("plimo only when plimo only fails", ITEM_ONLY,
      click_fails("Disablecmd", "Restore", NORMAL)),
     ("restore when normal fails", NORMAL, click_fails("Restore", "Enablecmd", SILENT)),
-    ("restore when silent fails", SILENT, click_fails("Restore", "Disablecmd", ITEM_ONLY)),
+    ("restore when silent fails", SILENT,
+     click_fails("Restore", "Disablecmd", ITEM_ONLY, picture="report")),
     ("restore without sound2 is undone", "sound=full",
      click_fails("Restore", "Enablecmd", "sound2=full")),
     ("Exit ends the program with status 0", NORMAL, exit_by_mouse),

@@ -1,4 +1,5 @@
 #include "creditslabel.h"
+#include "failuredialog.h"
 #include "gamefolder.h"
 #include "startup.h"
 #include "texts.h"
@@ -6,14 +7,20 @@
 #include "zedorarava.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -51,36 +58,77 @@ constexpr std::array<Control, 10> controls = {{
     {"Label1", "ZedorArava", {232, 128, 121, 17}, ""},
 }};
 
-// Closes every message box as soon as it is shown and keeps what it said, so that a box no
-// test expected fails that test at once instead of waiting for a click that never comes.
-class MessageBoxCatcher : public QObject
+// Closes every report and message box as soon as it is shown and keeps what it said, so that
+// a box no test expected fails that test at once instead of waiting for a click that never
+// comes. A test can act on the next one while it is shown.
+class ReportCatcher : public QObject
 {
 public:
     struct Report
     {
         QString title;
         QString text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool isFailureReport = false;
     };
 
-    MessageBoxCatcher() { qApp->installEventFilter(this); }
+    ReportCatcher() { qApp->installEventFilter(this); }
 
     // The reports shown since the last call.
     QList<Report> take() { return std::exchange(reports_, {}); }
+    void whileNextIsShown(std::function<void(QDialog *)> act) { act_ = std::move(act); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *box = qobject_cast<QMessageBox *>(watched);
-        if (box && event->type() == QEvent::Show) {
-            reports_.append({box->windowTitle(), box->text(), box->icon()});
-            QTimer::singleShot(0, box, &QMessageBox::accept);
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (dialog && event->type() == QEvent::Show) {
+            if (auto *report = qobject_cast<FailureDialog *>(dialog)) {
+                reports_.append({report->windowTitle(),
+                                 labelText(report, "summary") + QStringLiteral("\n\n") +
+                                     labelText(report, "details"),
+                                 true});
+            } else if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                reports_.append({box->windowTitle(), box->text(), false});
+            }
+            QTimer::singleShot(0, dialog, [this, dialog] {
+                if (auto act = std::exchange(act_, {}))
+                    act(dialog);
+                if (dialog->isVisible())
+                    dialog->accept();
+            });
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    static QString labelText(QDialog *dialog, const char *name)
+    {
+        auto *label = dialog->findChild<QLabel *>(QString::fromLatin1(name));
+        return label ? label->text() : QString();
+    }
+
     QList<Report> reports_;
+    std::function<void(QDialog *)> act_;
+};
+
+// Takes the URLs that would go to the desktop's file manager.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+// A system whose descriptions hold the inserts of a format string, as Windows' texts do.
+class InsertsCategory : public std::error_category
+{
+public:
+    [[nodiscard]] const char *name() const noexcept override { return "inserts"; }
+    [[nodiscard]] std::string message(int) const override { return "The file %1 is used by %2"; }
 };
 
 } // namespace
@@ -110,6 +158,7 @@ private slots:
     void failureIsReportedAndTheWindowLivesOn_data();
     void failureIsReportedAndTheWindowLivesOn();
     void noFolderIsRenamedWhenTheProgramsFolderIsUnknown();
+    void reportOpensTheGameFolderAndReturnDismissesIt();
     void resizeMovesNothing();
     void coloursFollowTheTheme();
     // Last: QCoreApplication::exit() leaves every later event loop of this process unable to run.
@@ -124,7 +173,7 @@ private:
         return found;
     }
 
-    MessageBoxCatcher catcher;
+    ReportCatcher catcher;
     std::unique_ptr<GameFolder> game;
     std::unique_ptr<ZedorArava> window;
 };
@@ -148,7 +197,7 @@ void TestZedorArava::cleanup()
 {
     window.reset();
     game.reset();
-    const QList<MessageBoxCatcher::Report> unexpected = catcher.take();
+    const QList<ReportCatcher::Report> unexpected = catcher.take();
     QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("a message box no one expected: ") +
                                               unexpected.value(0).text));
 }
@@ -353,14 +402,15 @@ void TestZedorArava::failureIsReportedAndTheWindowLivesOn_data()
 
     QTest::newRow("disable all twice")
         << QString(silent.data()) << "Enablecmd"
-        << QStringList{R"(The folder "sound" could not be renamed to "sound2")",
-                       "Nothing was changed."}
+        << QStringList{"Nothing was changed. All sounds are off: ", "All sounds are off already",
+                       R"(Renaming "sound" to "sound2" failed: )"}
         << "Disablecmd" << QString(itemOnly.data());
     QTest::newRow("restore all that cannot finish")
         << "sound=full"
         << "Restore"
-        << QStringList{R"(The folder "sound2" could not be renamed to "sound")",
-                       "its old name again, so nothing was changed."}
+        << QStringList{"Nothing was changed. ",
+                       R"("sound1" is missing, and this program never makes it)",
+                       R"(Renaming "sound2" to "sound" failed: )"}
         << "Enablecmd"
         << "sound2=full";
 }
@@ -376,10 +426,10 @@ void TestZedorArava::failureIsReportedAndTheWindowLivesOn()
 
     QTest::mouseClick(control(qPrintable(button)), Qt::LeftButton);
 
-    const QList<MessageBoxCatcher::Report> reports = catcher.take();
+    const QList<ReportCatcher::Report> reports = catcher.take();
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports[0].title, QStringLiteral("Plimo Sound Beta 0.1"));
-    QCOMPARE(reports[0].icon, QMessageBox::Critical);
+    QVERIFY(reports[0].isFailureReport);
     for (const QString &phrase : phrases)
         QVERIFY2(reports[0].text.contains(phrase), qPrintable(reports[0].text));
     QCOMPARE(QString::fromStdString(game->state()), before);
@@ -391,9 +441,10 @@ void TestZedorArava::failureIsReportedAndTheWindowLivesOn()
 
 void TestZedorArava::noFolderIsRenamedWhenTheProgramsFolderIsUnknown()
 {
+    static const InsertsCategory inserts;
     game->lay(normal);
     ZedorArava lost([](std::error_code &error) {
-        error = std::make_error_code(std::errc::filename_too_long);
+        error = {7, inserts};
         return std::filesystem::path();
     });
     const std::filesystem::path started = std::filesystem::current_path();
@@ -402,11 +453,43 @@ void TestZedorArava::noFolderIsRenamedWhenTheProgramsFolderIsUnknown()
     QTest::mouseClick(lost.findChild<QWidget *>(QStringLiteral("Enablecmd")), Qt::LeftButton);
 
     std::filesystem::current_path(started);
-    const QList<MessageBoxCatcher::Report> reports = catcher.take();
+    const QList<ReportCatcher::Report> reports = catcher.take();
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports[0].text.startsWith(
-                 QStringLiteral("The folder that holds this program could not be found")),
+                 QStringLiteral("Nothing was renamed: the program cannot tell which folder")),
              qPrintable(reports[0].text));
+    // The system's words go in as they are, inserts and all.
+    QVERIFY2(reports[0].text.endsWith(
+                 QStringLiteral("could not be found: The file %1 is used by %2 (error 7).")),
+             qPrintable(reports[0].text));
+    QCOMPARE(game->state(), normal);
+}
+
+void TestZedorArava::reportOpensTheGameFolderAndReturnDismissesIt()
+{
+    UrlCatcher desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    game->lay(normal);
+    bool stayedOpen = false;
+    bool returnClosed = false;
+    catcher.whileNextIsShown([&](QDialog *report) {
+        auto *open = report->findChild<QPushButton *>(QStringLiteral("openGameFolder"));
+        QVERIFY(open);
+        QVERIFY(!open->isDefault());
+        QTest::mouseClick(open, Qt::LeftButton);
+        stayedOpen = report->isVisible();
+        QTest::keyClick(report, Qt::Key_Return);
+        returnClosed = !report->isVisible();
+    });
+
+    QTest::mouseClick(control("Restore"), Qt::LeftButton);
+
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(catcher.take().size(), 1);
+    QCOMPARE(desktop.opened,
+             QList<QUrl>{QUrl::fromLocalFile(QFile::decodeName(game->path().c_str()))});
+    QVERIFY(stayedOpen);
+    QVERIFY(returnClosed);
     QCOMPARE(game->state(), normal);
 }
 

@@ -9,8 +9,11 @@
 
 int main()
 {
+    constexpr auto clicked = switching::Switch::DisableAllSounds;
     const switching::SwitchOutcome outcome =
-        switching::disableAllSounds(switching::applicationFolder);
-    std::fputs(description::failureReport(outcome).c_str(), stdout);
+        switching::perform(clicked, switching::applicationFolder);
+    const description::FailureReport report =
+        description::failureReport(clicked, outcome, switching::applicationFolder);
+    std::fputs((report.summary + "\n\n" + report.details).c_str(), stdout);
     return switching::succeeded(outcome) ? 0 : 1;
 }

@@ -120,8 +120,9 @@ TEST_CASE("a program whose folder is too deep to be named renames nothing and sa
 
     INFO(report);
     CHECK(status == 1);
-    CHECK(report.find("The folder that holds this program could not be found") == 0);
-    CHECK(report.find("No folder was renamed.") != std::string::npos);
+    CHECK(report.find("Nothing was renamed: the program cannot tell which folder it is in.") == 0);
+    CHECK(report.find("The folder that holds this program could not be found") !=
+          std::string::npos);
     CHECK(game.has("sound"));
     CHECK(game.has("sound1"));
     CHECK_FALSE(game.has("sound2"));

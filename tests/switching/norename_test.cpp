@@ -4,6 +4,7 @@
 #include <doctest/doctest.h>
 
 #include <cerrno>
+#include <functional>
 #include <optional>
 
 #ifdef _WIN32
@@ -36,8 +37,8 @@ struct Row
 // fallback must then keep the same promise: nothing at the new name is replaced.
 TEST_CASE("the fallback for filesystems that refuse the atomic rename")
 {
-    const std::initializer_list<std::pair<const char *, switching::detail::AtomicRename>> refusals =
-        {{"EINVAL", refuse<EINVAL>}, {"ENOSYS", refuse<ENOSYS>}, {"ENOTSUP", refuse<ENOTSUP>}};
+    const std::initializer_list<std::pair<const char *, switching::detail::PathCall>> refusals = {
+        {"EINVAL", refuse<EINVAL>}, {"ENOSYS", refuse<ENOSYS>}, {"ENOTSUP", refuse<ENOTSUP>}};
     using enum std::errc;
     const std::initializer_list<Row> rows = {
         {"free name", "sound=full", "sound2=full", {}},
@@ -52,8 +53,8 @@ TEST_CASE("the fallback for filesystems that refuse the atomic rename")
             INFO(std::string(refusal.first), ", ", std::string(row.name));
             GameFolder game;
             game.lay(row.before);
-            const std::error_code error =
-                renameNoReplaceWith(refusal.second, game.path() / "sound", game.path() / "sound2");
+            const std::error_code error = renameNoReplaceWith(
+                {refusal.second}, game.path() / "sound", game.path() / "sound2");
             if (row.expected)
                 CHECK(error == *row.expected);
             else
@@ -63,13 +64,56 @@ TEST_CASE("the fallback for filesystems that refuse the atomic rename")
     }
 }
 
+// Another program puts something at the new name after the fallback has looked and before it
+// renames.
+TEST_CASE("the fallback replaces nothing that appears at the new name after its look")
+{
+    struct RaceRow
+    {
+        const char *name;
+        std::string_view before;
+        const char *planted; // what appears at "sound2" after the look, if anything
+        switching::detail::PathCall hardLink;
+        std::string_view after;
+        bool renamed;
+    };
+    using enum std::errc;
+    const std::initializer_list<RaceRow> rows = {
+        {"a file, a file appears", "sound=file", "file", nullptr, "sound=file sound2=file", false},
+        {"a link, a file appears", "sound=link", "file", nullptr, "sound=link sound2=file", false},
+        {"a folder, a file appears", "sound=full", "file", nullptr, "sound=full sound2=file",
+         false},
+        {"a folder, a link appears", "sound=full", "link", nullptr, "sound=full sound2=link",
+         false},
+        {"a file, nothing appears", "sound=file", nullptr, nullptr, "sound2=file", true},
+        {"a link, nothing appears", "sound=link", nullptr, nullptr, "sound2=link", true},
+        {"a file where hard links are refused", "sound=file", nullptr, refuse<EPERM>, "sound2=file",
+         true},
+    };
+    for (const RaceRow &row : rows) {
+        INFO(std::string(row.name));
+        GameFolder game;
+        game.lay(row.before);
+        const std::function<void()> plant = [&] {
+            if (row.planted != nullptr)
+                game.add("sound2", row.planted);
+        };
+
+        const std::error_code error = renameNoReplaceWith(
+            {refuse<ENOSYS>, row.hardLink, plant}, game.path() / "sound", game.path() / "sound2");
+
+        CHECK(!error == row.renamed);
+        CHECK(game.state() == row.after);
+    }
+}
+
 TEST_CASE("other errors of the atomic rename are passed on without a second try")
 {
     GameFolder game;
     game.lay("sound=full");
 
     const std::error_code error =
-        renameNoReplaceWith(refuse<EACCES>, game.path() / "sound", game.path() / "sound2");
+        renameNoReplaceWith({refuse<EACCES>}, game.path() / "sound", game.path() / "sound2");
 
     CHECK(error == std::errc::permission_denied);
     CHECK(game.state() == "sound=full");

@@ -1,0 +1,77 @@
+#include "failuredialog.h"
+
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QUrl>
+
+namespace {
+
+QLabel *textLabel(const std::string &text, QWidget *parent)
+{
+    auto *label = new QLabel(QString::fromStdString(text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+FailureDialog::FailureDialog(const description::FailureReport &report, const QString &title,
+                             QWidget *parent)
+    : QDialog(parent)
+    , gameFolder_(report.gameFolder.empty() ? QString()
+                                            : QFile::decodeName(report.gameFolder.c_str()))
+{
+    setObjectName(QStringLiteral("failureReport"));
+    setWindowTitle(title);
+    setModal(true);
+
+    auto *icon = new QLabel(this);
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(style()
+                        ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                        .pixmap(iconSize, iconSize));
+    icon->setAlignment(Qt::AlignTop);
+
+    QLabel *summary = textLabel(report.summary, this);
+    summary->setObjectName(QStringLiteral("summary"));
+    QLabel *details = textLabel(report.details, this);
+    details->setObjectName(QStringLiteral("details"));
+    QFont smaller = details->font();
+    smaller.setPointSizeF(smaller.pointSizeF() * 0.85);
+    details->setFont(smaller);
+    details->setForegroundRole(QPalette::PlaceholderText);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setDefault(true);
+    ok->setFocus();
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    if (!gameFolder_.isEmpty()) {
+        QPushButton *open =
+            buttons->addButton(tr("Open game folder"), QDialogButtonBox::ActionRole);
+        open->setObjectName(QStringLiteral("openGameFolder"));
+        open->setAutoDefault(false);
+        connect(open, &QPushButton::clicked, this, &FailureDialog::openGameFolder);
+    }
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(icon, 0, 0, 2, 1);
+    layout->addWidget(summary, 0, 1);
+    layout->addWidget(details, 1, 1);
+    layout->addWidget(buttons, 2, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    summary->setMinimumWidth(summary->fontMetrics().averageCharWidth() * 55);
+}
+
+void FailureDialog::openGameFolder()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(gameFolder_));
+}
