@@ -65,13 +65,13 @@ std::string kindName(EntryKind kind)
     return "nothing";
 }
 
-// "a", "a and b", "a, b and c".
-std::string listed(const std::vector<std::string> &items)
+// "a", "a and b", "a, b and c"; or "a or b".
+std::string listed(const std::vector<std::string> &items, const std::string &last = " and ")
 {
     std::string text;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0)
-            text += i + 1 == items.size() ? " and " : ", ";
+            text += i + 1 == items.size() ? last : ", ";
         text += items[i];
     }
     return text;
@@ -105,7 +105,7 @@ std::string stateSentence(const SoundArrangement &found)
                "has no sounds to play.";
     std::string sentence = "The game folder holds " + listed(present);
     if (!absent.empty())
-        sentence += ", and no " + listed(absent);
+        sentence += ", and no " + listed(absent, " or ");
     return sentence + ".";
 }
 
