@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
+
+#include <chrono>
 
 namespace {
 
@@ -78,7 +81,8 @@ ZedorArava::ZedorArava(switching::AppFolderQuery appFolder, QWidget *parent)
 
     scrollTimer_->setObjectName(fromUtf8(description::timerName));
     scrollTimer_->setTimerType(Qt::PreciseTimer);
-    scrollTimer_->start(description::timerCreatedInterval);
+    // Each wake arms the next; while nobody can see the credits nothing wakes at all.
+    scrollTimer_->setSingleShot(true);
 
     createControls();
     takeMenuColour();
@@ -193,22 +197,67 @@ void ZedorArava::changeEvent(QEvent *event)
     // Queued, because a new theme sets the palette of menus only after the application's.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
         QMetaObject::invokeMethod(this, &ZedorArava::takeMenuColour, Qt::QueuedConnection);
+    if (event->type() == QEvent::WindowStateChange)
+        followExposure();
     QWidget::changeEvent(event);
+}
+
+void ZedorArava::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Exposure is the window system's: covered, unmapped or minimised, a window is not exposed.
+    if (QWindow *handle = windowHandle())
+        handle->installEventFilter(this);
+    followExposure();
+}
+
+void ZedorArava::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    followExposure();
+}
+
+bool ZedorArava::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Expose)
+        followExposure();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ZedorArava::followExposure()
+{
+    const bool watched =
+        isVisible() && !isMinimized() && windowHandle() != nullptr && windowHandle()->isExposed();
+    if (watched == creditsWatched_)
+        return;
+    creditsWatched_ = watched;
+    if (watched)
+        scrollCredits();
+    else
+        scrollTimer_->stop();
 }
 
 void ZedorArava::startCredits()
 {
-    scroller_.start();
-    credits_->move(credits_->x(), scroller_.topInPixels());
-    scrollTimer_->setInterval(description::scrollInterval);
-    scrollTimer_->start();
+    schedule_.start(description::CreditsSchedule::Clock::now());
+    showCreditsNow();
 }
 
 void ZedorArava::scrollCredits()
 {
-    scroller_.tick();
-    // A top that stays on the same pixel moves and repaints nothing.
-    credits_->move(credits_->x(), scroller_.topInPixels());
+    schedule_.catchUp(description::CreditsSchedule::Clock::now());
+    showCreditsNow();
+}
+
+void ZedorArava::showCreditsNow()
+{
+    // A top on the same pixel as before moves and repaints nothing.
+    credits_->move(credits_->x(), schedule_.scroller().topInPixels());
+    if (!creditsWatched_)
+        return;
+    const auto wait =
+        schedule_.untilAnotherPixel(description::CreditsSchedule::Clock::now(), twips::standardDpi);
+    scrollTimer_->start(std::chrono::ceil<std::chrono::milliseconds>(wait));
 }
 
 void ZedorArava::disableAllSounds()

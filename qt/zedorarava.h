@@ -2,7 +2,7 @@
 
 #include "appfolder.h"
 #include "control.h"
-#include "creditsscroller.h"
+#include "creditsschedule.h"
 #include "soundfolders.h"
 
 #include <QWidget>
@@ -28,6 +28,9 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void startCredits();
@@ -43,6 +46,8 @@ private:
     void chainTabOrder();
     void connectHandlers();
     void takeMenuColour();
+    void followExposure();
+    void showCreditsNow();
     void perform(switching::Switch which);
 
     [[nodiscard]] QWidget *controlFor(description::Role role) const
@@ -52,7 +57,8 @@ private:
     [[nodiscard]] QPushButton *button(description::Role role) const;
 
     switching::AppFolderQuery appFolder_;
-    description::CreditsScroller scroller_;
+    description::CreditsSchedule schedule_;
+    bool creditsWatched_ = false;
     QTimer *scrollTimer_ = nullptr;
     QWidget *creditsArea_ = nullptr;
     CreditsLabel *credits_ = nullptr;

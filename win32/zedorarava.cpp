@@ -9,7 +9,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cwchar>
 #include <string>
 
@@ -214,6 +216,13 @@ LRESULT ZedorArava::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam == scrollTimer)
             scrollCredits();
         return 0;
+    case WM_SIZE:
+        followVisibility(wParam != SIZE_MINIMIZED && IsWindowVisible(window_));
+        return 0;
+    case WM_SHOWWINDOW:
+        // Sent before the window is shown or hidden.
+        followVisibility(wParam != FALSE && !IsIconic(window_));
+        return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         return reinterpret_cast<LRESULT>( // NOLINT(*-reinterpret-cast)
@@ -234,7 +243,7 @@ LRESULT ZedorArava::handle(UINT message, WPARAM wParam, LPARAM lParam)
         onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam)); // NOLINT
         return 0;
     case WM_DESTROY:
-        KillTimer(window_, scrollTimer);
+        followVisibility(false);
         window_ = nullptr;
         PostQuitMessage(0);
         return 0;
@@ -245,8 +254,6 @@ LRESULT ZedorArava::handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 void ZedorArava::createControls()
 {
-    // The timer is created at its first interval; the load sets the credits' own.
-    SetTimer(window_, scrollTimer, description::timerCreatedInterval, nullptr);
     dpi_ = dpi::ofWindow(window_);
     picture_ = static_cast<HBITMAP>(LoadImageW(instance_, MAKEINTRESOURCEW(IDB_PLIMO), // NOLINT
                                                IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
@@ -318,7 +325,7 @@ void ZedorArava::layOut()
     for (const description::Control &row : description::controls()) {
         twips::Rect rect = twips::toPixels(row.rect, dpi_);
         if (row.role == Role::Credits)
-            rect.top = scroller_.topInPixels(dpi_);
+            rect.top = schedule_.scroller().topInPixels(dpi_);
         SetWindowPos(controlFor(row.role), nullptr, rect.left, rect.top, rect.width, rect.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -326,21 +333,43 @@ void ZedorArava::layOut()
 
 void ZedorArava::startCredits()
 {
-    scroller_.start();
+    schedule_.start(description::CreditsSchedule::Clock::now());
     layOut();
-    SetTimer(window_, scrollTimer, description::scrollInterval, nullptr);
 }
 
+// Each wake takes the ticks due and arms the timer for the next that moves the credits by a
+// pixel; while the window is hidden or minimised nothing wakes at all.
 void ZedorArava::scrollCredits()
 {
-    const int before = scroller_.topInPixels(dpi_);
-    scroller_.tick();
-    const int after = scroller_.topInPixels(dpi_);
-    // A top that stays on the same pixel moves and repaints nothing.
-    if (after != before)
-        SetWindowPos(controlFor(Role::Credits), nullptr,
-                     twips::toPixels(description::control(Role::Credits).rect.left, dpi_), after, 0,
-                     0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const auto now = description::CreditsSchedule::Clock::now();
+    schedule_.catchUp(now);
+    placeCredits();
+    if (!creditsWatched_)
+        return;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(
+        schedule_.untilAnotherPixel(description::CreditsSchedule::Clock::now(), dpi_));
+    SetTimer(window_, scrollTimer,
+             std::max<UINT>(USER_TIMER_MINIMUM, static_cast<UINT>(wait.count())), nullptr);
+}
+
+void ZedorArava::placeCredits()
+{
+    // SetWindowPos moves and repaints nothing for a top on the same pixel as before.
+    SetWindowPos(controlFor(Role::Credits), nullptr,
+                 twips::toPixels(description::control(Role::Credits).rect.left, dpi_),
+                 schedule_.scroller().topInPixels(dpi_), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ZedorArava::followVisibility(bool visible)
+{
+    if (visible == creditsWatched_)
+        return;
+    creditsWatched_ = visible;
+    if (visible)
+        scrollCredits();
+    else
+        KillTimer(window_, scrollTimer);
 }
 
 void ZedorArava::onCommand(int id, int code)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "control.h"
-#include "creditsscroller.h"
+#include "creditsschedule.h"
 #include "soundfolders.h"
 
 #include <windows.h>
@@ -39,6 +39,8 @@ private:
     void layOut();
     void startCredits();
     void scrollCredits();
+    void placeCredits();
+    void followVisibility(bool visible);
     void onCommand(int id, int code);
     void onActivate(bool active);
     void onDpiChanged(int newDpi, const RECT &suggested);
@@ -62,5 +64,6 @@ private:
     HFONT creditLineFont_ = nullptr;
     HANDLE embeddedFont_ = nullptr;
     HBITMAP picture_ = nullptr;
-    description::CreditsScroller scroller_;
+    description::CreditsSchedule schedule_;
+    bool creditsWatched_ = false;
 };

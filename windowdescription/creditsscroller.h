@@ -2,6 +2,8 @@
 
 #include "twips.h"
 
+#include <cstdint>
+
 namespace description {
 
 // The credits move upward through their frame without end: they start just below it, rise
@@ -20,6 +22,10 @@ public:
     // Where the credits stand when the window has loaded: just below the visible area.
     void start();
     void tick();
+    // As many ticks as given, wrap-arounds and all, exactly as one at a time would take them.
+    void advance(std::uint64_t ticks);
+    // How many ticks from now until the credits stand on another pixel at this dpi.
+    [[nodiscard]] std::uint64_t ticksUntilAnotherPixel(int dpi) const;
 
     [[nodiscard]] float top() const { return top_; }
     // To the nearest pixel. The top itself is kept exactly as set, so no tick is lost to rounding.
@@ -29,6 +35,7 @@ private:
     float creditsHeight_;
     float frameHeight_;
     float top_ = 0.0f;
+    std::uint64_t cycleTicks_ = 1;
 };
 
 } // namespace description

@@ -19,8 +19,7 @@ inline constexpr SystemColour windowBackground = SystemColour::ButtonShadow;
 inline constexpr int creditsFrameBorder = 2;
 
 inline constexpr std::string_view timerName = "tmrScroll";
-inline constexpr int timerCreatedInterval = 500; // milliseconds, until the window has loaded
-inline constexpr int scrollInterval = 10;
+inline constexpr int scrollInterval = 10; // milliseconds from one tick of the credits to the next
 
 // Every control, in the order the window creates them.
 std::span<const Control> controls();

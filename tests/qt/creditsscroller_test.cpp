@@ -18,8 +18,9 @@ private slots:
     void init();
     void cleanup();
 
-    void loadPlacesTheCreditsBelowTheFrameAndStartsTheTimer();
-    void theTimerMovesTheCreditsAStepAtATime();
+    void loadPlacesTheCreditsBelowTheFrame();
+    void everyWakeMovesTheCreditsAPixel();
+    void nothingWakesWhileNobodyCanSeeTheCredits();
     void creditsAreDrawnOnlyInsideTheFrame();
 
 private:
@@ -48,29 +49,53 @@ void TestCreditsScroller::cleanup()
     window.reset();
 }
 
-void TestCreditsScroller::loadPlacesTheCreditsBelowTheFrameAndStartsTheTimer()
+void TestCreditsScroller::loadPlacesTheCreditsBelowTheFrame()
 {
     // 735 twips: the area inside the border is 45 pixels high, so nothing of the text shows.
     QCOMPARE(credits->y(), 49);
     QCOMPARE(credits->height(), 121);
     QCOMPARE(credits->parentWidget()->height(), 45);
-
-    QVERIFY(timer->isActive());
-    QCOMPARE(timer->interval(), 10);
-    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    // A window never shown has nobody to scroll for.
+    QVERIFY(!timer->isActive());
 }
 
-void TestCreditsScroller::theTimerMovesTheCreditsAStepAtATime()
+void TestCreditsScroller::everyWakeMovesTheCreditsAPixel()
 {
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
     QList<int> tops{credits->y()};
     QObject::connect(timer, &QTimer::timeout, this, [&tops, this] { tops << credits->y(); });
 
     QTRY_VERIFY(tops.size() > 20);
 
-    // Ten twips a tick, so the label goes up a pixel on two ticks out of three.
-    for (qsizetype tick = 1; tick < tops.size(); ++tick)
-        QVERIFY(tops[tick] == tops[tick - 1] || tops[tick] == tops[tick - 1] - 1);
-    QVERIFY(tops.last() < 49);
+    // Ten twips a tick is two thirds of a pixel: the timer sleeps through the ticks that
+    // would leave the credits where they are, and wakes for those that move them.
+    for (qsizetype wake = 1; wake < tops.size(); ++wake)
+        QVERIFY2(tops[wake] < tops[wake - 1], qPrintable(QStringLiteral("wake %1: from %2 to %3")
+                                                             .arg(wake)
+                                                             .arg(tops[wake - 1])
+                                                             .arg(tops[wake])));
+    QVERIFY(timer->interval() <= 20);
+}
+
+void TestCreditsScroller::nothingWakesWhileNobodyCanSeeTheCredits()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(timer->isActive());
+
+    window->hide();
+    QVERIFY(!timer->isActive());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(timer->isActive());
+
+    window->showMinimized();
+    QTRY_VERIFY(!timer->isActive());
+    window->showNormal();
+    QTRY_VERIFY(timer->isActive());
 }
 
 // Whatever the position of the credits, the window outside the area inside the frame's

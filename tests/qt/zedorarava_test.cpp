@@ -187,10 +187,12 @@ void TestZedorArava::init()
 {
     game = std::make_unique<GameFolder>();
     window = std::make_unique<ZedorArava>(game->query());
-    // Still credits keep every geometry steady; the scroller's own tests watch them move.
-    window->findChild<QTimer *>(QStringLiteral("tmrScroll"))->stop();
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // Still credits, back where the load put them, keep every geometry steady; the
+    // scroller's own tests watch them move.
+    window->findChild<QTimer *>(QStringLiteral("tmrScroll"))->stop();
+    control("lblMsg")->move(0, 49);
 }
 
 void TestZedorArava::cleanup()
