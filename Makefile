@@ -108,7 +108,8 @@ bench:
 	cmake --build $(RELEASE_BUILD_DIR) -j $(JOBS) --target startup_bench scroll_bench switch_bench
 	cmake -S . -B $(WINDOWS_RELEASE_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DPLIMO_BUILD_APP=OFF \
 	    -DPLIMO_BUILD_TESTS=OFF -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake
-	cmake --build $(WINDOWS_RELEASE_BUILD_DIR) -j $(JOBS) --target plimosound_windows barewindow_win32
+	cmake --build $(WINDOWS_RELEASE_BUILD_DIR) -j $(JOBS) --target plimosound_windows barewindow_win32 \
+	    minimise_win32
 	bench/run-benchmarks $(RELEASE_BUILD_DIR) $(WINDOWS_RELEASE_BUILD_DIR)
 
 clean:

@@ -1,10 +1,12 @@
 // The anchor for the Windows program: a bare top-level window with the same client size and an
-// idle timer at the same 10 ms, and nothing else.
+// idle timer at the same 10 ms, and nothing else; with "--no-timer", not even the timer.
 
 #include "dpi.h"
 #include "mainwindow.h"
 
 #include <windows.h>
+
+#include <string_view>
 
 namespace {
 
@@ -19,7 +21,7 @@ LRESULT CALLBACK bareProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCommand)
 {
     WNDCLASSEXW bare{};
     bare.cbSize = sizeof bare;
@@ -37,7 +39,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
         CreateWindowExW(0, L"BareWindow", L"Bare window", style, CW_USEDEFAULT, CW_USEDEFAULT,
                         outer.cx, outer.cy, nullptr, nullptr, instance, nullptr);
     ShowWindow(window, showCommand);
-    SetTimer(window, 1, 10, nullptr);
+    if (std::wstring_view(commandLine).find(L"--no-timer") == std::wstring_view::npos)
+        SetTimer(window, 1, 10, nullptr);
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);

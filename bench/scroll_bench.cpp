@@ -1,36 +1,64 @@
-// Lets the credits scroll (or, for the anchor, a bare window run an idle 10 ms timer) for a
-// while and prints what it cost: processor time, the ticks the timer really reached and the
-// peak resident memory.
-// usage: scroll_bench window|bare|label SECONDS
-// "label" is the bare window with one line of text: what any text at all costs in memory.
+// Runs a window for a while and prints what it cost, read from /proc/self: processor time
+// (schedstat, in nanoseconds), wake-ups (voluntary context switches) and the peak resident
+// memory; for the program's window also where its credits stand against the clock.
+// usage: scroll_bench window|timer|bare|label SECONDS
+//   window  the program's own window, its credits scrolling
+//   timer   a bare window of the same size with an idle 10 ms timer, the processor's anchor
+//   bare    the bare window with no timer at all, the anchor for wake-ups
+//   label   the bare window with one line of text, the least window that draws text
+// It prints "window ID" first, so that the caller can unmap it before the measurement starts,
+// two seconds in.
 
 #include "benchwindow.h"
+#include "creditsscroller.h"
 #include "startup.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
-double processorSeconds()
+struct Counters
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](timeval time) {
-        return double(time.tv_sec) + double(time.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    long long processorNs = 0;
+    long long wakeUps = 0;
+};
+
+// Every thread of this process.
+Counters counters()
+{
+    Counters total;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (schedstat.open(QIODevice::ReadOnly))
+            total.processorNs += schedstat.readAll().split(' ').value(0).toLongLong();
+        QFile status(tasks.filePath(task + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                total.wakeUps += line.split(':').value(1).trimmed().toLongLong();
+        }
+    }
+    return total;
 }
 
-long peakResidentKilobytes()
+long long peakResidentKilobytes()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss; // NOLINT(cppcoreguidelines-pro-type-union-access): glibc's layout
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
 }
 
 } // namespace
@@ -43,31 +71,49 @@ int main(int argc, char *argv[])
     const QString mode = arguments.value(1, QStringLiteral("window"));
     const double seconds = arguments.value(2, QStringLiteral("10")).toDouble();
 
-    const std::unique_ptr<QWidget> window = makeBenchWindow(mode);
-    auto *ticking = window->findChild<QTimer *>(QStringLiteral("tmrScroll"));
-    if (isAnchor(mode)) {
-        // The anchor's idle timer, at the same interval and precision as the credits'.
-        ticking = new QTimer(window.get());
+    const std::unique_ptr<QWidget> window =
+        makeBenchWindow(mode == u"timer" ? QStringLiteral("bare") : mode);
+    // The window loads, and its credits start, as it is made.
+    const auto loaded = std::chrono::steady_clock::now();
+    if (mode == u"timer") {
+        // The anchor's idle timer, at the same interval and precision as the credits' ticks.
+        auto *ticking = new QTimer(window.get());
         ticking->setTimerType(Qt::PreciseTimer);
         ticking->start(10);
     }
-    long ticks = 0;
-    QObject::connect(ticking, &QTimer::timeout, [&ticks] { ++ticks; });
     window->show();
+    std::printf("window %llu\n", static_cast<unsigned long long>(window->winId()));
+    std::fflush(stdout);
 
-    double startedAt = 0;
-    long ticksAtStart = 0;
-    QElapsedTimer stopwatch;
-    // A second to settle (fonts, the first frames) before measuring.
-    QTimer::singleShot(1000, [&] {
-        startedAt = processorSeconds();
-        ticksAtStart = ticks;
-        stopwatch.start();
+    Counters atStart;
+    std::chrono::steady_clock::time_point startedAt;
+    // Two seconds to settle (fonts, the first frames, the caller's unmapping) first.
+    QTimer::singleShot(2000, [&] {
+        atStart = counters();
+        startedAt = std::chrono::steady_clock::now();
         QTimer::singleShot(int(seconds * 1000), [&] {
-            const double wall = double(stopwatch.nsecsElapsed()) / 1e9;
-            std::printf("processor %.4f wall %.4f ticks %ld peak_kb %ld\n",
-                        processorSeconds() - startedAt, wall, ticks - ticksAtStart,
-                        peakResidentKilobytes());
+            const Counters atEnd = counters();
+            const auto now = std::chrono::steady_clock::now();
+            const double wall = std::chrono::duration<double>(now - startedAt).count();
+            std::printf("processor %.6f wall %.4f wakeups %lld peak_kb %lld",
+                        double(atEnd.processorNs - atStart.processorNs) / 1e9, wall,
+                        atEnd.wakeUps - atStart.wakeUps, peakResidentKilobytes());
+            if (auto *credits = window->findChild<QWidget *>(QStringLiteral("lblMsg"))) {
+                // The tick nearest the one due whose top, in pixels, is where the credits are.
+                const auto due = (now - loaded) / std::chrono::milliseconds(10);
+                long long shown = -1;
+                for (long long offset = 0; offset <= 5 && shown < 0; ++offset) {
+                    for (const long long tick : {due - offset, due + offset}) {
+                        description::CreditsScroller scroller;
+                        scroller.start();
+                        scroller.advance(static_cast<std::uint64_t>(tick));
+                        if (shown < 0 && scroller.topInPixels() == credits->y())
+                            shown = tick;
+                    }
+                }
+                std::printf(" ticks_due %lld tick_shown %lld", static_cast<long long>(due), shown);
+            }
+            std::printf("\n");
             QCoreApplication::quit();
         });
     });
