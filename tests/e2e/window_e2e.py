@@ -260,10 +260,12 @@ class Program:
                 break
             self.close()
             said = self.said()
-            # Now and then the X server turns a new client away (seen about once in a few
-            # hundred starts); that is the test's display, not the program.
-            if attempt == 0 and "connect to display" in said:
-                print(f"    the X server turned the program away, started it again: {said}")
+            # Now and then the X server turns a new client away, or wine's own loader trips
+            # over an assertion before the program runs (exit status 127); that is the test's
+            # display or wine, not the program.
+            if attempt == 0 and ("connect to display" in said or
+                                 "Inconsistency detected by ld.so" in said):
+                print(f"    the program did not get to start, started it again: {said}")
                 continue
             raise Failure(f"the window did not appear (exit status {self.process.returncode}): "
                           + said)

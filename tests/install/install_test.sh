@@ -14,7 +14,9 @@ fail() {
 
 # make check-game-dir GAME_DIR=FOLDER [VAR=value...]: its status, and what it said in $said.
 check_game_dir() {
-    said="$(make --no-print-directory -s -C "$source_dir" check-game-dir GAME_DIR="$@" 2>&1)"
+    # As a user would run it, not as part of the make that may be running the tests.
+    said="$(env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL \
+        make --no-print-directory -s -C "$source_dir" check-game-dir GAME_DIR="$@" 2>&1)"
 }
 
 # Every name holds what a shell would run, expand or choke on.
@@ -38,7 +40,7 @@ for name in "${names[@]}"; do
         fail "a folder without sound sets, named '$name', was taken"
     elif [[ "$said" != *"\"$empty\" has neither a \"sound\" nor a \"sound1\" folder"* ]]; then
         fail "the refusal of '$name' does not name the folder and what it lacks: $said"
-    elif [ "$(printf '%s\n' "$said" | grep -vc '^make: \*\*\*')" -ne 1 ]; then
+    elif [ "$(printf '%s\n' "$said" | grep -Evc '^make(\[[0-9]+\])?: \*\*\*')" -ne 1 ]; then
         fail "the refusal of '$name' is more than one line: $said"
     fi
     if ! check_game_dir "$empty" FORCE=1; then
