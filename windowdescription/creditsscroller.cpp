@@ -14,15 +14,26 @@ CreditsScroller::CreditsScroller()
 CreditsScroller::CreditsScroller(float creditsHeight, float frameHeight)
     : creditsHeight_(creditsHeight)
     , frameHeight_(frameHeight)
+    , cycleTicks_(ticksInACycle(creditsHeight, frameHeight))
+{}
+
+float CreditsScroller::after(float top, float creditsHeight, float frameHeight)
+{
+    // While any of the text is still below the top edge it moves on; a top of exactly minus
+    // its height has just left, and starts again.
+    return -creditsHeight < top ? top - step : frameHeight;
+}
+
+std::uint64_t CreditsScroller::ticksInACycle(float creditsHeight, float frameHeight)
 {
     // From the start below the frame, the ticks that bring the credits back there.
-    CreditsScroller cycle = *this;
-    cycle.start();
-    cycleTicks_ = 0;
+    float top = frameHeight;
+    std::uint64_t ticks = 0;
     do {
-        cycle.tick();
-        ++cycleTicks_;
-    } while (cycle.top_ != frameHeight_);
+        top = after(top, creditsHeight, frameHeight);
+        ++ticks;
+    } while (top != frameHeight);
+    return ticks;
 }
 
 void CreditsScroller::start()
@@ -32,12 +43,7 @@ void CreditsScroller::start()
 
 void CreditsScroller::tick()
 {
-    // While any of the text is still below the top edge it moves on; a top of exactly minus
-    // its height has just left, and starts again.
-    if (-creditsHeight_ < top_)
-        top_ -= step;
-    else
-        top_ = frameHeight_;
+    top_ = after(top_, creditsHeight_, frameHeight_);
 }
 
 void CreditsScroller::advance(std::uint64_t ticks)

@@ -32,10 +32,13 @@ public:
     [[nodiscard]] int topInPixels(int dpi = twips::standardDpi) const;
 
 private:
+    static float after(float top, float creditsHeight, float frameHeight);
+    static std::uint64_t ticksInACycle(float creditsHeight, float frameHeight);
+
     float creditsHeight_;
     float frameHeight_;
     float top_ = 0.0f;
-    std::uint64_t cycleTicks_ = 1;
+    std::uint64_t cycleTicks_;
 };
 
 } // namespace description

@@ -70,8 +70,8 @@ TEST_CASE("a window that wakes only when the pixel changes draws what ticking dr
         int drawn = schedule.scroller().topInPixels(dpi);
         auto now = loaded;
         std::uint64_t wakes = 0;
-        // Three cycles, waking only when told to.
-        while (schedule.ticksTaken() < 3 * 256) {
+        // Three cycles of 256 ticks, waking only when told to.
+        while (schedule.ticksTaken() < std::uint64_t{768}) {
             const std::uint64_t before = schedule.ticksTaken();
             now += schedule.untilAnotherPixel(now, dpi);
             schedule.catchUp(now);
@@ -87,8 +87,9 @@ TEST_CASE("a window that wakes only when the pixel changes draws what ticking dr
             REQUIRE(now == loaded + static_cast<std::int64_t>(schedule.ticksTaken()) * 10ms);
             drawn = reference.topInPixels(dpi);
         }
-        // At 96 dpi ten twips is two thirds of a pixel: a third of the ticks change nothing.
+        // At 96 dpi ten twips is two thirds of a pixel: a third of the ticks change nothing,
+        // so three cycles of 256 ticks take 3 x 171 wakes.
         if (dpi == 96)
-            CHECK(wakes <= 3 * 256 * 2 / 3 + 3);
+            CHECK(wakes <= std::uint64_t{515});
     }
 }
