@@ -1,5 +1,6 @@
 // The anchor for the Windows program: a bare top-level window with the same client size and an
-// idle timer at the same 10 ms, and nothing else; with "--no-timer", not even the timer.
+// idle timer at the same 10 ms, and nothing else; with "--no-timer", not even the timer; with
+// "--label", one line of text as well: what any text at all costs at start-up.
 
 #include "dpi.h"
 #include "mainwindow.h"
@@ -38,6 +39,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCo
     HWND window =
         CreateWindowExW(0, L"BareWindow", L"Bare window", style, CW_USEDEFAULT, CW_USEDEFAULT,
                         outer.cx, outer.cy, nullptr, nullptr, instance, nullptr);
+    if (std::wstring_view(commandLine).find(L"--label") != std::wstring_view::npos)
+        CreateWindowExW(0, L"STATIC", L"Plimo Sound", WS_CHILD | WS_VISIBLE, 10, 10, 120, 20,
+                        window, nullptr, instance, nullptr);
     ShowWindow(window, showCommand);
     if (std::wstring_view(commandLine).find(L"--no-timer") == std::wstring_view::npos)
         SetTimer(window, 1, 10, nullptr);
