@@ -4,8 +4,6 @@
 
 #include <QDialog>
 
-class QPushButton;
-
 // The report of a switch that could not be made: what the player should know and do first,
 // the technical details last and smaller, OK to dismiss it (Return and Escape alike), and a
 // button that opens the game folder and changes nothing.

@@ -341,8 +341,7 @@ void ZedorArava::startCredits()
 // pixel; while the window is hidden or minimised nothing wakes at all.
 void ZedorArava::scrollCredits()
 {
-    const auto now = description::CreditsSchedule::Clock::now();
-    schedule_.catchUp(now);
+    schedule_.catchUp(description::CreditsSchedule::Clock::now());
     placeCredits();
     if (!creditsWatched_)
         return;

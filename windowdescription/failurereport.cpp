@@ -1,6 +1,7 @@
 #include "failurereport.h"
 
 #include "errorkind.h"
+#include "mainwindow.h"
 #include "systemtext.h"
 
 #include <array>
@@ -24,17 +25,15 @@ std::string quoted(FolderName name)
     return '"' + std::string(switching::folderLiteral(name)) + '"';
 }
 
+// A button by the caption the player sees on it.
 std::string quoted(Switch button)
 {
-    switch (button) {
-    case Switch::DisableAllSounds:
-        return "\"Disable all sounds\"";
-    case Switch::EnableOnlyPlimoSound:
-        return "\"Enable only plimo sound\"";
-    case Switch::RestoreAll:
-        break;
-    }
-    return "\"Restore all\"";
+    Role role = Role::RestoreAllButton;
+    if (button == Switch::DisableAllSounds)
+        role = Role::DisableAllButton;
+    else if (button == Switch::EnableOnlyPlimoSound)
+        role = Role::EnableOnlyPlimoButton;
+    return '"' + std::string(control(role).text) + '"';
 }
 
 std::string reason(const std::error_code &error)
