@@ -1,4 +1,6 @@
-# The front door: every command of the README goes through here.
+# The front door: every command of the README goes through here. Each target installs what it
+# needs, configures a build folder only when it must, and prints one line for each phase; a
+# phase that fails shows its whole output.
 BUILD_DIR ?= build
 WINDOWS_BUILD_DIR ?= $(BUILD_DIR)/windows
 SANITIZE_BUILD_DIR ?= $(BUILD_DIR)/sanitize
@@ -6,49 +8,40 @@ RELEASE_BUILD_DIR ?= $(BUILD_DIR)/release
 WINDOWS_RELEASE_BUILD_DIR ?= $(BUILD_DIR)/windows-release
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+export JOBS
 
-CTEST = ctest --output-on-failure -j $(JOBS) --test-dir
+MAKEFLAGS += --no-print-directory
+# The phases of a target follow one another; each runs its own work in parallel.
+.NOTPARALLEL:
+
+STEP = scripts/step
+CONFIGURE = scripts/configure
+TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake
+TEST_RESULTS = $(BUILD_DIR)/test-results
 
 # The executable's name is set once, in CMakeLists.txt.
 EXECUTABLE := $(shell sed -n 's/^set(PLIMO_EXECUTABLE_NAME "\(.*\)")$$/\1/p' CMakeLists.txt)
 DEMO_DIR := $(BUILD_DIR)/demo-game
 
-# Every C++ file of the project, committed or not; those for another system are left to its
-# build.
-CXX_FILES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
-OTHER_SYSTEMS = %_windows.cpp %_win32.cpp %_macos.cpp switching/windowserrorcategory.cpp \
-    switching/windowsstrings.cpp win32/%
-TIDY_FILES = $(filter-out %.h $(OTHER_SYSTEMS),$(CXX_FILES))
-WINDOWS_TIDY_FILES = $(filter %_windows.cpp %_win32.cpp switching/windowserrorcategory.cpp \
-    switching/windowsstrings.cpp win32/%.cpp,$(CXX_FILES))
-# clang reads the Windows build's commands with MinGW's own C++ library.
-MINGW_GCC_DIR = $(shell dirname "$$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name 2>/dev/null)")
-WINDOWS_TIDY_ARGS = --extra-arg=--target=x86_64-w64-mingw32 --extra-arg=-nostdinc++ \
-    $(foreach dir,include/c++ include/c++/x86_64-w64-mingw32 include/c++/backward,\
-        --extra-arg=-isystem$(MINGW_GCC_DIR)/$(dir))
-
-.PHONY: all deps-run deps-test build build-windows windows run display install check-game-dir \
-        test test-native test-windows test-sanitize lint bench clean
+.PHONY: all build windows run display install check-game-dir test test-start test-native \
+        test-windows test-sanitize lint bench clean
 
 all: build
 
-deps-run:
-	scripts/install-deps run
+# The program alone: neither the tests nor the benchmarks, nor what they need.
+build:
+	@scripts/install-deps run
+	@$(CONFIGURE) "configuring the program" $(BUILD_DIR) -- -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@$(STEP) $(BUILD_DIR)/logs/build.log "building the program" \
+	    cmake --build $(BUILD_DIR) -j $(JOBS) --target plimosound
 
-deps-test:
-	scripts/install-deps test
-
-build: deps-run
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
-	cmake --build $(BUILD_DIR) -j $(JOBS)
-
-# The program for Windows with its tests, cross-compiled with MinGW; the tests run under wine.
-build-windows: deps-test
-	cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DPLIMO_BUILD_APP=OFF \
-	    -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake
-	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
-
-windows: build-windows
+# The program for Windows, cross-compiled with MinGW: it needs no wine.
+windows:
+	@scripts/install-deps windows
+	@$(CONFIGURE) "configuring the program for Windows" $(WINDOWS_BUILD_DIR) \
+	    $(TOOLCHAIN) -- -DCMAKE_BUILD_TYPE=Release
+	@$(STEP) $(WINDOWS_BUILD_DIR)/logs/build.log "building the program for Windows" \
+	    cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS) --target plimosound_windows
 	@echo "The program for Windows: $(WINDOWS_BUILD_DIR)/$(EXECUTABLE).exe"
 
 # The game folder and FORCE reach the shell as data, never as part of a command.
@@ -65,8 +58,9 @@ run: display build
 	    echo "Only the plimo sound" > "$(DEMO_DIR)/sound1/set.txt" && \
 	    echo "Laid out a demonstration game folder in $(DEMO_DIR)"; \
 	fi
-	scripts/place-program "$(BUILD_DIR)/$(EXECUTABLE)" "$(DEMO_DIR)"
-	cd "$(DEMO_DIR)" && "./$(EXECUTABLE)"
+	@scripts/place-program "$(BUILD_DIR)/$(EXECUTABLE)" "$(DEMO_DIR)"
+	@echo "Running $(DEMO_DIR)/$(EXECUTABLE); close its window to end"
+	@cd "$(DEMO_DIR)" && "./$(EXECUTABLE)"
 
 display:
 	@if [ "$$(uname -s)" = Linux ] && [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ]; then \
@@ -74,43 +68,76 @@ display:
 	    exit 1; \
 	fi
 
+# The copy that goes into a game is stripped: the debugging information stays in the build.
 install: check-game-dir build
-	@scripts/place-program "$(BUILD_DIR)/$(EXECUTABLE)" "$$PLIMO_GAME_DIR"
+	@mkdir -p "$(BUILD_DIR)/stripped"
+	@strip --strip-unneeded -o "$(BUILD_DIR)/stripped/$(EXECUTABLE)" "$(BUILD_DIR)/$(EXECUTABLE)"
+	@scripts/place-program "$(BUILD_DIR)/stripped/$(EXECUTABLE)" "$$PLIMO_GAME_DIR"
 	@printf 'Installed %s into %s\n' "$(EXECUTABLE)" "$$PLIMO_GAME_DIR"
 
 check-game-dir:
 	@scripts/check-game-folder "$$PLIMO_GAME_DIR"
 
-test: test-native test-windows test-sanitize
+# Three test trees: the Linux program, the Windows program under wine, and the unit and stress
+# tests again with AddressSanitizer and UndefinedBehaviorSanitizer. The last lines are the
+# result.
+test: test-start test-native test-windows test-sanitize
+	@scripts/test-summary $(TEST_RESULTS)
 
-test-native: deps-test build
-	$(CTEST) $(BUILD_DIR)
+test-start:
+	@rm -rf $(TEST_RESULTS) && mkdir -p $(TEST_RESULTS) && date +%s > $(TEST_RESULTS)/started
 
-test-windows: build-windows
-	$(CTEST) $(WINDOWS_BUILD_DIR)
+test-native:
+	@scripts/install-deps test
+	@$(CONFIGURE) "configuring the Linux build with its tests" $(BUILD_DIR) \
+	    -DPLIMO_BUILD_TESTS=ON -- -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@$(STEP) $(BUILD_DIR)/logs/build.log "building the Linux program and its tests" \
+	    cmake --build $(BUILD_DIR) -j $(JOBS)
+	@scripts/run-tests Linux $(BUILD_DIR) $(TEST_RESULTS)
 
-# The unit and stress tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
-test-sanitize: deps-test
-	cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DPLIMO_SANITIZE=ON
-	cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
-	$(CTEST) $(SANITIZE_BUILD_DIR) -L 'unit|stress'
+test-windows:
+	@scripts/install-deps test
+	@$(CONFIGURE) "configuring the Windows build with its tests" $(WINDOWS_BUILD_DIR) \
+	    -DPLIMO_BUILD_TESTS=ON $(TOOLCHAIN) -- -DCMAKE_BUILD_TYPE=Release
+	@$(STEP) $(WINDOWS_BUILD_DIR)/logs/build.log "building the Windows program and its tests" \
+	    cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+	@scripts/run-tests "Windows (wine)" $(WINDOWS_BUILD_DIR) $(TEST_RESULTS)
 
-lint: deps-test build build-windows
-	clang-format --dry-run --Werror $(CXX_FILES)
-	printf '%s\n' $(TIDY_FILES) | xargs -P $(JOBS) -n 1 clang-tidy -p $(BUILD_DIR) --quiet
-	printf '%s\n' $(WINDOWS_TIDY_FILES) | \
-	    xargs -P $(JOBS) -n 1 clang-tidy -p $(WINDOWS_BUILD_DIR) --quiet $(WINDOWS_TIDY_ARGS)
+test-sanitize:
+	@scripts/install-deps test
+	@$(CONFIGURE) "configuring the sanitizer build" $(SANITIZE_BUILD_DIR) \
+	    -DPLIMO_BUILD_TESTS=ON -DPLIMO_SANITIZE=ON -- -DCMAKE_BUILD_TYPE=Debug
+	@$(STEP) $(SANITIZE_BUILD_DIR)/logs/build.log "building the sanitizer build" \
+	    cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
+	@scripts/run-tests "sanitizers" $(SANITIZE_BUILD_DIR) $(TEST_RESULTS) -L 'unit|stress'
+
+# Both builds with everything they compile, the benchmarks included, so that every source is
+# looked at.
+lint:
+	@scripts/install-deps lint
+	@$(CONFIGURE) "configuring the Linux build for lint" $(BUILD_DIR) \
+	    -DPLIMO_BUILD_TESTS=ON -DPLIMO_BUILD_BENCHMARKS=ON -- -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@$(STEP) $(BUILD_DIR)/logs/build.log "building the Linux build for lint" \
+	    cmake --build $(BUILD_DIR) -j $(JOBS)
+	@$(CONFIGURE) "configuring the Windows build for lint" $(WINDOWS_BUILD_DIR) \
+	    -DPLIMO_BUILD_TESTS=ON -DPLIMO_BUILD_BENCHMARKS=ON $(TOOLCHAIN) -- -DCMAKE_BUILD_TYPE=Release
+	@$(STEP) $(WINDOWS_BUILD_DIR)/logs/build.log "building the Windows build for lint" \
+	    cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+	@scripts/lint $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
 
 # Speed, processor, memory and system-call figures, each against an anchor of the same run.
 bench:
-	scripts/install-deps bench
-	cmake -S . -B $(RELEASE_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DPLIMO_BUILD_TESTS=OFF
-	cmake --build $(RELEASE_BUILD_DIR) -j $(JOBS) --target startup_bench scroll_bench switch_bench
-	cmake -S . -B $(WINDOWS_RELEASE_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DPLIMO_BUILD_APP=OFF \
-	    -DPLIMO_BUILD_TESTS=OFF -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake
-	cmake --build $(WINDOWS_RELEASE_BUILD_DIR) -j $(JOBS) --target plimosound_windows barewindow_win32 \
-	    minimise_win32
-	bench/run-benchmarks $(RELEASE_BUILD_DIR) $(WINDOWS_RELEASE_BUILD_DIR)
+	@scripts/install-deps bench
+	@$(CONFIGURE) "configuring the Linux benchmarks" $(RELEASE_BUILD_DIR) \
+	    -DPLIMO_BUILD_BENCHMARKS=ON -- -DCMAKE_BUILD_TYPE=Release
+	@$(STEP) $(RELEASE_BUILD_DIR)/logs/build.log "building the Linux benchmarks" \
+	    cmake --build $(RELEASE_BUILD_DIR) -j $(JOBS) --target startup_bench scroll_bench switch_bench
+	@$(CONFIGURE) "configuring the Windows benchmarks" $(WINDOWS_RELEASE_BUILD_DIR) \
+	    -DPLIMO_BUILD_BENCHMARKS=ON $(TOOLCHAIN) -- -DCMAKE_BUILD_TYPE=Release
+	@$(STEP) $(WINDOWS_RELEASE_BUILD_DIR)/logs/build.log "building the Windows benchmarks" \
+	    cmake --build $(WINDOWS_RELEASE_BUILD_DIR) -j $(JOBS) --target plimosound_windows \
+	    barewindow_win32 minimise_win32
+	@bench/run-benchmarks $(RELEASE_BUILD_DIR) $(WINDOWS_RELEASE_BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -6,14 +6,16 @@ import shutil
 import subprocess
 from pathlib import Path
 
+STOP_SCRIPT = Path(__file__).resolve().parent.parent / "tests" / "win32" / "wineprefix"
 QUIET = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
 
 
 def environment(prefix):
-    """Quiet, without the Mono and Gecko installers' prompts, and in a UTF-8 locale, without
-    which wine can neither make nor find a file whose name is not plain ASCII."""
-    return {"WINEPREFIX": str(prefix), "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml=",
-            "LC_ALL": "C.UTF-8"}
+    """Quiet, without the Mono and Gecko installers' prompts or the menu builder, which would
+    write launchers into the user's home, and in a UTF-8 locale, without which wine can neither
+    make nor find a file whose name is not plain ASCII."""
+    return {"WINEPREFIX": str(prefix), "WINEDEBUG": "-all",
+            "WINEDLLOVERRIDES": "mscoree,mshtml=;winemenubuilder.exe=d", "LC_ALL": "C.UTF-8"}
 
 
 def prepare(prefix, display):
@@ -36,6 +38,7 @@ def prepare(prefix, display):
 
 
 def finish(prefix):
-    """Ends the prefix's server, and only that prefix's."""
-    subprocess.run(["wineserver", "-k"], env={**os.environ, **environment(prefix)}, timeout=60,
+    """Ends the prefix's server, and only that prefix's, and removes the folder of its
+    socket."""
+    subprocess.run([str(STOP_SCRIPT), "stop", str(prefix)], env={**os.environ}, timeout=90,
                    **QUIET)
