@@ -13,12 +13,9 @@ int main(int argc, char *argv[])
     if (arguments.size() != 2)
         return 2;
     const std::filesystem::path folder = arguments[1];
-    const switching::AppFolderQuery query = [&folder](std::error_code &) {
-        return std::filesystem::path(folder);
-    };
-    const bool succeeded = switching::succeeded(switching::disableAllSounds(query)) &&
-                           switching::succeeded(switching::enableOnlyPlimoSound(query)) &&
-                           switching::succeeded(switching::restoreAll(query));
+    const bool succeeded = switching::succeeded(switching::disableAllSounds(folder)) &&
+                           switching::succeeded(switching::enableOnlyPlimoSound(folder)) &&
+                           switching::succeeded(switching::restoreAll(folder));
     if (!succeeded)
         std::fputs("a switch failed\n", stderr);
     return succeeded ? 0 : 1;

@@ -2,7 +2,6 @@
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +9,15 @@
 #include <QUrl>
 
 namespace {
+
+// The folder's name as its bytes, percent-encoded: a name that is not valid UTF-8 still leads
+// to the folder, where a QString would replace the bytes it cannot read.
+QUrl folderUrl(const std::filesystem::path &folder)
+{
+    if (folder.empty())
+        return {};
+    return QUrl::fromEncoded("file://" + QByteArray(folder.c_str()).toPercentEncoding("/"));
+}
 
 QLabel *textLabel(const std::string &text, QWidget *parent)
 {
@@ -25,8 +33,7 @@ QLabel *textLabel(const std::string &text, QWidget *parent)
 FailureDialog::FailureDialog(const description::FailureReport &report, const QString &title,
                              QWidget *parent)
     : QDialog(parent)
-    , gameFolder_(report.gameFolder.empty() ? QString()
-                                            : QFile::decodeName(report.gameFolder.c_str()))
+    , gameFolder_(folderUrl(report.gameFolder))
 {
     setObjectName(QStringLiteral("failureReport"));
     setWindowTitle(title);
@@ -73,5 +80,5 @@ FailureDialog::FailureDialog(const description::FailureReport &report, const QSt
 
 void FailureDialog::openGameFolder()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(gameFolder_));
+    QDesktopServices::openUrl(gameFolder_);
 }

@@ -3,6 +3,7 @@
 #include "failurereport.h"
 
 #include <QDialog>
+#include <QUrl>
 
 // The report of a switch that could not be made: what the player should know and do first,
 // the technical details last and smaller, OK to dismiss it (Return and Escape alike), and a
@@ -19,5 +20,5 @@ private slots:
     void openGameFolder();
 
 private:
-    QString gameFolder_;
+    QUrl gameFolder_;
 };

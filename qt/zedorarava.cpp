@@ -282,10 +282,9 @@ void ZedorArava::exitProgram()
 
 void ZedorArava::perform(switching::Switch which)
 {
-    const switching::SwitchOutcome outcome = switching::perform(which, appFolder_);
-    if (switching::succeeded(outcome))
-        return;
-    FailureDialog report(description::failureReport(which, outcome, appFolder_), windowTitle(),
-                         this);
-    report.exec();
+    if (const std::optional<description::FailureReport> failed =
+            description::pressSwitch(which, appFolder_)) {
+        FailureDialog report(*failed, windowTitle(), this);
+        report.exec();
+    }
 }

@@ -22,7 +22,7 @@ class ZedorArava : public QWidget
 
 public:
     // appFolder is where the three sound folders are looked for: by default the folder of
-    // the running executable, asked afresh for every path.
+    // the running executable, asked once for every click.
     explicit ZedorArava(switching::AppFolderQuery appFolder = switching::applicationFolder,
                         QWidget *parent = nullptr);
 

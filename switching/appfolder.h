@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <system_error>
 
@@ -10,5 +11,8 @@ namespace switching {
 // cannot tell (a path too long for it, say), the answer is an error, never a guess such as
 // the working folder.
 std::filesystem::path applicationFolder(std::error_code &error);
+
+// The longest path, in characters, that the system can name a program's place by.
+std::size_t longestProgramPath();
 
 } // namespace switching

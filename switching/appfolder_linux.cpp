@@ -1,5 +1,7 @@
 #include "appfolder.h"
 
+#include <climits>
+
 namespace switching {
 
 std::filesystem::path applicationFolder(std::error_code &error)
@@ -10,6 +12,11 @@ std::filesystem::path applicationFolder(std::error_code &error)
     if (error)
         return {};
     return executable.parent_path();
+}
+
+std::size_t longestProgramPath()
+{
+    return PATH_MAX - 1;
 }
 
 } // namespace switching

@@ -1,5 +1,7 @@
 #include "appfolder.h"
 
+#include <climits>
+
 #include <cerrno>
 #include <cstdint>
 #include <mach-o/dyld.h>
@@ -22,6 +24,11 @@ std::filesystem::path applicationFolder(std::error_code &error)
     executable.resize(executable.find('\0'));
     error.clear();
     return std::filesystem::path(executable).parent_path();
+}
+
+std::size_t longestProgramPath()
+{
+    return PATH_MAX - 1;
 }
 
 } // namespace switching

@@ -7,10 +7,16 @@
 
 namespace switching {
 
+namespace {
+
+// Paths may be far longer than MAX_PATH, up to this many characters with the final null.
+constexpr DWORD longestPath = 32768;
+
+} // namespace
+
 std::filesystem::path applicationFolder(std::error_code &error)
 {
-    // Paths may be far longer than MAX_PATH; a full buffer means the answer was cut short.
-    constexpr DWORD longestPath = 32768;
+    // A full buffer means the answer was cut short.
     std::wstring executable;
     for (DWORD size = MAX_PATH; size <= 2 * longestPath; size *= 2) {
         executable.assign(size, L'\0');
@@ -28,6 +34,11 @@ std::filesystem::path applicationFolder(std::error_code &error)
     }
     error = std::make_error_code(std::errc::filename_too_long);
     return {};
+}
+
+std::size_t longestProgramPath()
+{
+    return longestPath - 1;
 }
 
 } // namespace switching

@@ -26,7 +26,11 @@ ErrorKind kindOfError(const std::error_code &error)
     }
 #endif
     using enum std::errc;
-    if (error == device_or_resource_busy || error == text_file_busy)
+    // Renaming a folder that is in use is no fault on these systems; only a mount point is
+    // "busy".
+    if (error == device_or_resource_busy)
+        return ErrorKind::Mounted;
+    if (error == text_file_busy)
         return ErrorKind::InUse;
     if (error == permission_denied || error == operation_not_permitted ||
         error == read_only_file_system)

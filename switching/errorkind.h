@@ -9,6 +9,7 @@ enum class ErrorKind {
     InUse,           // another program, perhaps the game, holds files in the folder
     InUseOrNoRight,  // Windows' "access denied": in use, or not the user's to change
     CannotBeChanged, // no right to change the folder, or a read-only drive
+    Mounted,         // a drive or a share is mounted on one of the names
     Other,
 };
 

@@ -20,13 +20,17 @@ EntryKind SoundArrangement::operator[](FolderName name) const
 
 SoundArrangement::Known SoundArrangement::known() const
 {
-    using enum EntryKind;
-    if (kinds_ == std::array{Folder, Folder, Absent})
+    const bool sound = isFolder(kinds_[0]);
+    const bool sound1 = isFolder(kinds_[1]);
+    const bool sound2 = isFolder(kinds_[2]);
+    const bool absent1 = kinds_[1] == EntryKind::Absent;
+    const bool absent2 = kinds_[2] == EntryKind::Absent;
+    if (sound && sound1 && absent2)
         return Known::Normal;
-    if (kinds_ == std::array{Absent, Folder, Folder})
+    if (kinds_[0] == EntryKind::Absent && sound1 && sound2)
         return Known::Silent;
-    if (kinds_ == std::array{Folder, Absent, Folder})
-        return Known::ItemOnly;
+    if (sound && absent1 && sound2)
+        return Known::PlimoOnly;
     return Known::Other;
 }
 

@@ -7,24 +7,21 @@
 
 namespace switching {
 
-// What stands under one of the three names. Links are not followed: a link is a link.
-enum class EntryKind { Absent, Folder, File, Link, Unreadable };
-
 // The three names as they stand in the game folder, and which of the arrangements the switches
 // move between they make, if any.
 class SoundArrangement
 {
 public:
     enum class Known {
-        Normal,   // sound, sound1: the game hears every sound
-        Silent,   // sound1, sound2: the game hears nothing, its full set parked in sound2
-        ItemOnly, // sound, sound2: only plimos, the full set parked in sound2
+        Normal,    // sound, sound1: the game hears every sound
+        Silent,    // sound1, sound2: the game hears nothing, its full set parked in sound2
+        PlimoOnly, // sound, sound2: only plimos, the full set parked in sound2
         Other,
     };
 
     SoundArrangement(EntryKind sound, EntryKind sound1, EntryKind sound2);
 
-    // Looks at the names in the folder without following links or opening anything.
+    // Looks at the names in the folder without opening anything.
     static SoundArrangement lookAt(const std::filesystem::path &folder);
 
     [[nodiscard]] EntryKind operator[](FolderName name) const;

@@ -15,10 +15,11 @@ EntryKind SoundArrangement::kindOf(const std::filesystem::path &entry)
                    ? EntryKind::Absent
                    : EntryKind::Unreadable;
     }
-    // Symbolic links and junctions alike.
+    const bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    // Symbolic links and junctions: the system marks those that lead to a folder as folders.
     if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
-        return EntryKind::Link;
-    return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? EntryKind::Folder : EntryKind::File;
+        return folder ? EntryKind::LinkToFolder : EntryKind::LinkToFile;
+    return folder ? EntryKind::Folder : EntryKind::File;
 }
 
 } // namespace switching

@@ -1,8 +1,7 @@
 #include "soundfolders.h"
 
 #include "norename.h"
-
-#include <optional>
+#include "soundarrangement.h"
 
 namespace switching {
 
@@ -19,93 +18,112 @@ std::string_view folderLiteral(FolderName name)
     return {};
 }
 
+std::vector<FolderName> namesRenamedBy(Switch which)
+{
+    switch (which) {
+    case Switch::DisableAllSounds:
+        return {FolderName::Sound};
+    case Switch::EnableOnlyPlimoSound:
+        return {FolderName::Sound1};
+    case Switch::RestoreAll:
+        break;
+    }
+    return {FolderName::Sound, FolderName::Sound2};
+}
+
 namespace {
 
-struct StepError
+std::error_code rename(const std::filesystem::path &folder, RenameStep step)
 {
-    std::error_code error;
-    bool appFolderUnknown = false;
-};
-
-std::filesystem::path locate(const AppFolderQuery &appFolder, std::error_code &error)
-{
-    error.clear();
-    std::filesystem::path folder = appFolder(error);
-    if (!error && folder.empty())
-        error = std::make_error_code(std::errc::no_such_file_or_directory);
-    return folder;
+    return renameNoReplace(folder / folderLiteral(step.from), folder / folderLiteral(step.to));
 }
 
-std::optional<StepError> runStep(const AppFolderQuery &appFolder, RenameStep step)
+// A file, a link to nothing or something that cannot be looked at is never renamed, so the
+// game never finds one of them where it reads its sounds.
+SwitchOutcome refusal(Switch which, const std::filesystem::path &folder)
 {
-    std::error_code error;
-    const std::filesystem::path oldFolder = locate(appFolder, error);
-    if (error)
-        return StepError{error, true};
-    const std::filesystem::path newFolder = locate(appFolder, error);
-    if (error)
-        return StepError{error, true};
-    if (const std::error_code renameError = renameNoReplace(oldFolder / folderLiteral(step.from),
-                                                            newFolder / folderLiteral(step.to)))
-        return StepError{renameError};
-    return std::nullopt;
+    const SoundArrangement found = SoundArrangement::lookAt(folder);
+    for (const FolderName name : namesRenamedBy(which)) {
+        if (isNotAFolder(found[name]))
+            return outcome::NotAFolder{name, found[name]};
+    }
+    return outcome::Done{};
 }
 
-// A failed first step has changed nothing, whichever way it failed.
-SwitchOutcome firstStep(const AppFolderQuery &appFolder, RenameStep step)
+SwitchOutcome oneStep(Switch which, const std::filesystem::path &folder, RenameStep step)
 {
-    const std::optional<StepError> failed = runStep(appFolder, step);
-    if (!failed)
-        return outcome::Done{};
-    if (failed->appFolderUnknown)
-        return outcome::AppFolderNotFound{failed->error};
-    return outcome::NothingChanged{{step, failed->error}};
+    SwitchOutcome refused = refusal(which, folder);
+    if (!succeeded(refused))
+        return refused;
+    if (const std::error_code error = rename(folder, step))
+        return outcome::NothingChanged{{step, error}};
+    return outcome::Done{};
 }
 
 } // namespace
 
-SwitchOutcome disableAllSounds(const AppFolderQuery &appFolder)
+SwitchOutcome disableAllSounds(const std::filesystem::path &folder)
 {
-    return firstStep(appFolder, {FolderName::Sound, FolderName::Sound2});
+    return oneStep(Switch::DisableAllSounds, folder, {FolderName::Sound, FolderName::Sound2});
 }
 
-SwitchOutcome enableOnlyPlimoSound(const AppFolderQuery &appFolder)
+SwitchOutcome enableOnlyPlimoSound(const std::filesystem::path &folder)
 {
-    return firstStep(appFolder, {FolderName::Sound1, FolderName::Sound});
+    return oneStep(Switch::EnableOnlyPlimoSound, folder, {FolderName::Sound1, FolderName::Sound});
 }
 
-SwitchOutcome restoreAll(const AppFolderQuery &appFolder)
+SwitchOutcome restoreAll(const std::filesystem::path &folder)
 {
-    constexpr RenameStep parkItemSet{FolderName::Sound, FolderName::Sound1};
+    return detail::restoreAllWith(folder, {});
+}
+
+SwitchOutcome detail::restoreAllWith(const std::filesystem::path &folder,
+                                     const std::function<void()> &betweenSteps)
+{
+    constexpr RenameStep parkPlimoSet{FolderName::Sound, FolderName::Sound1};
     constexpr RenameStep bringBackFullSet{FolderName::Sound2, FolderName::Sound};
-    constexpr RenameStep putItemSetBack{FolderName::Sound1, FolderName::Sound};
+    constexpr RenameStep putPlimoSetBack{FolderName::Sound1, FolderName::Sound};
 
-    SwitchOutcome parked = firstStep(appFolder, parkItemSet);
+    SwitchOutcome parked = oneStep(Switch::RestoreAll, folder, parkPlimoSet);
     if (!succeeded(parked))
         return parked;
+    if (betweenSteps)
+        betweenSteps();
 
-    const std::optional<StepError> failed = runStep(appFolder, bringBackFullSet);
+    const std::error_code failed = rename(folder, bringBackFullSet);
     if (!failed)
         return outcome::Done{};
-    const StepFailure failure{bringBackFullSet, failed->error};
+    const StepFailure failure{bringBackFullSet, failed};
 
     // Without this the game would be left silent with its plimo set parked under "sound1".
-    if (const std::optional<StepError> putBackFailed = runStep(appFolder, putItemSetBack))
-        return outcome::PutBackFailed{failure, {putItemSetBack, putBackFailed->error}};
-    return outcome::FirstStepPutBack{failure, putItemSetBack};
+    if (const std::error_code putBackFailed = rename(folder, putPlimoSetBack))
+        return outcome::PutBackFailed{failure, {putPlimoSetBack, putBackFailed}};
+    return outcome::FirstStepPutBack{failure, putPlimoSetBack};
 }
 
-SwitchOutcome perform(Switch which, const AppFolderQuery &appFolder)
+SwitchOutcome perform(Switch which, const std::filesystem::path &folder)
 {
     switch (which) {
     case Switch::DisableAllSounds:
-        return disableAllSounds(appFolder);
+        return disableAllSounds(folder);
     case Switch::EnableOnlyPlimoSound:
-        return enableOnlyPlimoSound(appFolder);
+        return enableOnlyPlimoSound(folder);
     case Switch::RestoreAll:
         break;
     }
-    return restoreAll(appFolder);
+    return restoreAll(folder);
+}
+
+SwitchRun perform(Switch which, const AppFolderQuery &appFolder)
+{
+    std::error_code error;
+    std::filesystem::path folder = appFolder(error);
+    if (!error && folder.empty())
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+    if (error)
+        return {{}, outcome::AppFolderNotFound{error}};
+    SwitchOutcome outcome = perform(which, folder);
+    return {std::move(folder), outcome};
 }
 
 } // namespace switching

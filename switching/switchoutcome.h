@@ -9,6 +9,23 @@ namespace switching {
 // places of the set that is switched off.
 enum class FolderName { Sound, Sound1, Sound2 };
 
+// What stands under one of the three names, looked at without opening anything. A link is
+// told apart by where it leads: a link to a folder serves the game as well as a folder does.
+enum class EntryKind { Absent, Folder, LinkToFolder, File, LinkToFile, LinkToNothing, Unreadable };
+
+// A folder, or a link to one: what the game can read its sounds from.
+constexpr bool isFolder(EntryKind kind)
+{
+    return kind == EntryKind::Folder || kind == EntryKind::LinkToFolder;
+}
+
+// Something the switches refuse to rename: the game would then find it where it reads its
+// sounds.
+constexpr bool isNotAFolder(EntryKind kind)
+{
+    return kind != EntryKind::Absent && !isFolder(kind);
+}
+
 struct RenameStep
 {
     FolderName from;
@@ -41,6 +58,15 @@ struct AppFolderNotFound
     bool operator==(const AppFolderNotFound &) const = default;
 };
 
+// Nothing was renamed: one of the names the switch would rename is not a folder.
+struct NotAFolder
+{
+    FolderName name;
+    EntryKind kind;
+
+    bool operator==(const NotAFolder &) const = default;
+};
+
 // The only step, or the first of two, failed: the folders are as they were.
 struct NothingChanged
 {
@@ -71,8 +97,8 @@ struct PutBackFailed
 } // namespace outcome
 
 using SwitchOutcome =
-    std::variant<outcome::Done, outcome::AppFolderNotFound, outcome::NothingChanged,
-                 outcome::FirstStepPutBack, outcome::PutBackFailed>;
+    std::variant<outcome::Done, outcome::AppFolderNotFound, outcome::NotAFolder,
+                 outcome::NothingChanged, outcome::FirstStepPutBack, outcome::PutBackFailed>;
 
 inline bool succeeded(const SwitchOutcome &result)
 {

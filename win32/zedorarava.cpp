@@ -442,10 +442,9 @@ void ZedorArava::drawPicture(const DRAWITEMSTRUCT &item) const
 
 void ZedorArava::perform(switching::Switch which)
 {
-    const switching::SwitchOutcome outcome = switching::perform(which, appFolder_);
-    if (switching::succeeded(outcome))
-        return;
-    FailureDialog::show(window_, description::failureReport(which, outcome, appFolder_));
+    if (const std::optional<description::FailureReport> failed =
+            description::pressSwitch(which, appFolder_))
+        FailureDialog::show(window_, *failed);
 }
 
 const description::Control *ZedorArava::rowFor(HWND control) const

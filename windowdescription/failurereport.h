@@ -10,15 +10,42 @@
 
 namespace description {
 
+// What the report tells the player to do next, as an action as well as in words, so that
+// where it leads can be followed and checked.
+struct NextStep
+{
+    enum class Action {
+        None,    // nothing is wrong with the folders for what was asked
+        Click,   // click button, then the one clicked before, if that is still wanted
+        Rename,  // rename name to newName, within the game folder
+        MoveOut, // move name, which is no folder, out of the game folder
+        PutIn,   // put a folder called name into the game folder
+        Other,   // something outside the game folder: close a program, check a drive...
+    };
+
+    Action action = Action::None;
+    switching::Switch button = switching::Switch::DisableAllSounds;
+    switching::FolderName name = switching::FolderName::Sound;
+    std::string newName;
+    std::string text;
+
+    bool operator==(const NextStep &) const = default;
+};
+
 // What the player reads, in UTF-8, when a switch could not be made.
 struct FailureReport
 {
-    // What happened, what state the sounds are in now, and what to click or do next.
+    // What happened, what the game folder holds now, and what to click or do next.
     std::string summary;
-    // For the few who need it: the folder names, the system's words and the error number.
+    // For the few who need it: the folder names, the system's words, the error number, and
+    // the folder that was looked at.
     std::string details;
     // Where the sound folders are, for a button that opens it; empty when unknown.
     std::filesystem::path gameFolder;
+    // The name that made the switch fail, when one did: one that the failing step renames or
+    // renames to.
+    std::optional<switching::FolderName> blamed;
+    NextStep next;
 
     bool operator==(const FailureReport &) const = default;
 };
@@ -29,9 +56,14 @@ FailureReport failureReport(switching::Switch clicked, const switching::SwitchOu
                             const std::optional<switching::SoundArrangement> &found,
                             const std::filesystem::path &gameFolder = {});
 
-// The same, after looking at the game folder again: what is on the disk now, whoever changed
-// it, is what the report describes.
-FailureReport failureReport(switching::Switch clicked, const switching::SwitchOutcome &outcome,
-                            const switching::AppFolderQuery &appFolder);
+// The report of a click, after looking at its game folder again: what is on the disk now,
+// whoever changed it, is what the report describes. Nothing when the switch was made.
+std::optional<FailureReport> failureReport(switching::Switch clicked,
+                                           const switching::SwitchRun &run);
+
+// A click on a switch: it is made in the folder asked for once, and answered with the report
+// to show when it could not be made.
+std::optional<FailureReport> pressSwitch(switching::Switch clicked,
+                                         const switching::AppFolderQuery &appFolder);
 
 } // namespace description

@@ -523,9 +523,17 @@ def set_replaced_by(kind):
         else:
             (game.folder / "sound").symlink_to(kept)
         program.click("Enablecmd")
-        expect_state(game, f"sound1=plimo sound2={kind}")
-        check(describe(kept) == "full", "the set behind the link was touched")
-        check(not program.reports(), "a report appeared")
+        if kind == "file":
+            # The game must never find a file where it reads its sounds: the click is refused.
+            reports = wait_for(program.reports)
+            check(reports, "no report appeared for a file that is not a sound set")
+            expect_state(game, "sound=file sound1=plimo")
+            program.dismiss_report()
+        else:
+            # A link to a folder serves the game as a folder does, and is switched as one.
+            expect_state(game, f"sound1=plimo sound2={kind}")
+            check(not program.reports(), "a report appeared")
+        check(describe(kept) == "full", "the set kept aside was touched")
         check(program.alive(), "the window did not survive")
     return case
 

@@ -27,7 +27,7 @@ namespace {
 
 constexpr std::string_view normal = GameFolder::normal;
 constexpr std::string_view silent = GameFolder::silent;
-constexpr std::string_view itemOnly = GameFolder::itemOnly;
+constexpr std::string_view plimoOnly = GameFolder::plimoOnly;
 
 QString qs(std::string_view text)
 {
@@ -157,8 +157,12 @@ private slots:
     void plimoAlertChangesNothing();
     void failureIsReportedAndTheWindowLivesOn_data();
     void failureIsReportedAndTheWindowLivesOn();
+    void reportSaysWhatTheGameFolderHolds_data();
+    void reportSaysWhatTheGameFolderHolds();
     void noFolderIsRenamedWhenTheProgramsFolderIsUnknown();
+    void tooDeepAFolderIsSaidToBeTooDeep();
     void reportOpensTheGameFolderAndReturnDismissesIt();
+    void reportOpensAFolderWhoseNameIsNotUtf8();
     void resizeMovesNothing();
     void coloursFollowTheTheme();
     // Last: QCoreApplication::exit() leaves every later event loop of this process unable to run.
@@ -354,8 +358,8 @@ void TestZedorArava::switchButtonsRunTheirOperation_data()
     QTest::addColumn<QString>("after");
 
     QTest::newRow("Disable all sounds") << "Enablecmd" << QString(normal.data()) << silent.data();
-    QTest::newRow("Enable only plimo sound") << "Disablecmd" << silent.data() << itemOnly.data();
-    QTest::newRow("Restore all") << "Restore" << itemOnly.data() << normal.data();
+    QTest::newRow("Enable only plimo sound") << "Disablecmd" << silent.data() << plimoOnly.data();
+    QTest::newRow("Restore all") << "Restore" << plimoOnly.data() << normal.data();
 }
 
 void TestZedorArava::switchButtonsRunTheirOperation()
@@ -406,12 +410,12 @@ void TestZedorArava::failureIsReportedAndTheWindowLivesOn_data()
         << QString(silent.data()) << "Enablecmd"
         << QStringList{"Nothing was changed. All sounds are off: ", "All sounds are off already",
                        R"(Renaming "sound" to "sound2" failed: )"}
-        << "Disablecmd" << QString(itemOnly.data());
+        << "Disablecmd" << QString(plimoOnly.data());
     QTest::newRow("restore all that cannot finish")
         << "sound=full"
         << "Restore"
         << QStringList{"Nothing was changed. ",
-                       R"("sound1" is missing, and this program never makes it)",
+                       R"(There is no "sound2" to bring back into "sound": there is nothing )",
                        R"(Renaming "sound2" to "sound" failed: )"}
         << "Enablecmd"
         << "sound2=full";
@@ -441,6 +445,47 @@ void TestZedorArava::failureIsReportedAndTheWindowLivesOn()
     QCOMPARE(QString::fromStdString(game->state()), afterNext);
 }
 
+void TestZedorArava::reportSaysWhatTheGameFolderHolds_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("phrases");
+
+    QTest::newRow("a file is never renamed to sound")
+        << "sound1=file sound2=full"
+        << "Disablecmd"
+        << QStringList{R"(Nothing was renamed: "sound1" is a file, not a folder.)",
+                       R"(move the file out of the game folder)"};
+    QTest::newRow("a program beside none of the names")
+        << ""
+        << "Enablecmd"
+        << QStringList{R"(The folder this program is in holds none of "sound", "sound1" and )",
+                       R"(This program must stand beside the game's "sound" folder, and it is )"
+                       R"(in "{game folder}": put it into the game's installation folder)"};
+}
+
+// The report names the folder it looked at, which is the one the click renamed in.
+void TestZedorArava::reportSaysWhatTheGameFolderHolds()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, button);
+    QFETCH(QStringList, phrases);
+    game->lay(before.toStdString());
+
+    QTest::mouseClick(control(qPrintable(button)), Qt::LeftButton);
+
+    const QList<ReportCatcher::Report> reports = catcher.take();
+    QCOMPARE(reports.size(), 1);
+    for (QString phrase : phrases) {
+        phrase.replace(QStringLiteral("{game folder}"), QFile::decodeName(game->path().c_str()));
+        QVERIFY2(reports[0].text.contains(phrase), qPrintable(reports[0].text));
+    }
+    QVERIFY2(reports[0].text.endsWith(QStringLiteral("\nGame folder: ") +
+                                      QFile::decodeName(game->path().c_str())),
+             qPrintable(reports[0].text));
+    QCOMPARE(QString::fromStdString(game->state()), before);
+}
+
 void TestZedorArava::noFolderIsRenamedWhenTheProgramsFolderIsUnknown()
 {
     static const InsertsCategory inserts;
@@ -457,14 +502,30 @@ void TestZedorArava::noFolderIsRenamedWhenTheProgramsFolderIsUnknown()
     std::filesystem::current_path(started);
     const QList<ReportCatcher::Report> reports = catcher.take();
     QCOMPARE(reports.size(), 1);
-    QVERIFY2(reports[0].text.startsWith(
-                 QStringLiteral("Nothing was renamed: the program cannot tell which folder")),
+    QVERIFY2(reports[0].text.startsWith(QStringLiteral(
+                 "Nothing was renamed: the system could not tell which folder this program is in")),
              qPrintable(reports[0].text));
     // The system's words go in as they are, inserts and all.
     QVERIFY2(reports[0].text.endsWith(
                  QStringLiteral("could not be found: The file %1 is used by %2 (error 7).")),
              qPrintable(reports[0].text));
     QCOMPARE(game->state(), normal);
+}
+
+void TestZedorArava::tooDeepAFolderIsSaidToBeTooDeep()
+{
+    ZedorArava deep([](std::error_code &error) {
+        error = std::make_error_code(std::errc::filename_too_long);
+        return std::filesystem::path();
+    });
+
+    QTest::mouseClick(deep.findChild<QWidget *>(QStringLiteral("Restore")), Qt::LeftButton);
+
+    const QList<ReportCatcher::Report> reports = catcher.take();
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports[0].text.contains(QStringLiteral("Move the game to a folder with a shorter "
+                                                     "path, then start the program there again.")),
+             qPrintable(reports[0].text));
 }
 
 void TestZedorArava::reportOpensTheGameFolderAndReturnDismissesIt()
@@ -493,6 +554,30 @@ void TestZedorArava::reportOpensTheGameFolderAndReturnDismissesIt()
     QVERIFY(stayedOpen);
     QVERIFY(returnClosed);
     QCOMPARE(game->state(), normal);
+}
+
+// Linux names a folder by bytes, and a game folder copied from elsewhere may hold some that are
+// not UTF-8: "Open game folder" must still lead to that very folder.
+void TestZedorArava::reportOpensAFolderWhoseNameIsNotUtf8()
+{
+    const std::filesystem::path folder = game->path() / std::string("Spiel \xe4 alt");
+    std::filesystem::create_directory(folder);
+    ZedorArava window([folder](std::error_code &) { return std::filesystem::path(folder); });
+    UrlCatcher desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    catcher.whileNextIsShown([](QDialog *report) {
+        QTest::mouseClick(report->findChild<QPushButton *>(QStringLiteral("openGameFolder")),
+                          Qt::LeftButton);
+    });
+
+    QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Enablecmd")), Qt::LeftButton);
+
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(catcher.take().size(), 1);
+    QCOMPARE(desktop.opened.size(), 1);
+    QCOMPARE(desktop.opened[0].scheme(), QStringLiteral("file"));
+    QCOMPARE(QByteArray::fromPercentEncoding(desktop.opened[0].path(QUrl::FullyEncoded).toLatin1()),
+             QByteArray(folder.c_str()));
 }
 
 void TestZedorArava::resizeMovesNothing()

@@ -32,7 +32,7 @@ struct Counts
     long violations = 0;
 };
 
-using Operation = switching::SwitchOutcome (*)(const switching::AppFolderQuery &);
+using Operation = switching::SwitchOutcome (*)(const std::filesystem::path &);
 
 struct Game
 {
@@ -55,7 +55,7 @@ const std::array<Game, 3> games = {{
     {"both sets",
      GameFolder::normal,
      {disableAll, enableOnlyPlimo, restoreAll},
-     {GameFolder::normal, GameFolder::silent, GameFolder::itemOnly}},
+     {GameFolder::normal, GameFolder::silent, GameFolder::plimoOnly}},
     {"no plimo set", "sound=full", {enableOnlyPlimo, restoreAll}, {"sound=full"}},
     {"empty sound2",
      "sound=full sound1=plimo sound2=empty",
@@ -78,7 +78,7 @@ Counts runCopy(const Game &rules, const GameFolder &game, const std::string &loc
     const int lock = ::open(lockPath.c_str(), O_RDWR);
     std::mt19937 random(seed);
     std::uniform_int_distribution<std::size_t> pick(0, rules.operations.size() - 1);
-    const switching::AppFolderQuery folder = game.query();
+    const std::filesystem::path &folder = game.path();
     Counts counts;
     while (counts.operations < maxOperations && std::chrono::steady_clock::now() < deadline) {
         ::flock(lock, LOCK_SH);

@@ -10,10 +10,10 @@
 int main()
 {
     constexpr auto clicked = switching::Switch::DisableAllSounds;
-    const switching::SwitchOutcome outcome =
-        switching::perform(clicked, switching::applicationFolder);
-    const description::FailureReport report =
-        description::failureReport(clicked, outcome, switching::applicationFolder);
-    std::fputs((report.summary + "\n\n" + report.details).c_str(), stdout);
-    return switching::succeeded(outcome) ? 0 : 1;
+    const std::optional<description::FailureReport> report =
+        description::pressSwitch(clicked, switching::applicationFolder);
+    if (!report)
+        return 0;
+    std::fputs((report->summary + "\n\n" + report->details).c_str(), stdout);
+    return 1;
 }

@@ -30,7 +30,7 @@ void writeFile(const fs::path &path, std::string_view text)
 std::string describe(const fs::directory_entry &entry)
 {
     if (entry.is_symlink())
-        return "link";
+        return fs::exists(entry.path()) ? "folderlink" : "link";
     if (!entry.is_directory())
         return "file";
     std::set<std::string> names;
@@ -82,6 +82,11 @@ void GameFolder::add(std::string_view name, std::string_view kind) const
         writeFile(entry, "not a folder");
     } else if (kind == "link") {
         fs::create_directory_symlink(path_ / "nowhere", entry);
+    } else if (kind == "folderlink") {
+        const fs::path elsewhere = root_ / "elsewhere" / name;
+        fs::create_directories(elsewhere);
+        writeFile(elsewhere / markerName, "kept elsewhere");
+        fs::create_directory_symlink(elsewhere, entry);
     } else {
         throw std::invalid_argument("unknown kind: " + std::string(kind));
     }

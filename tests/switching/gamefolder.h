@@ -9,7 +9,8 @@
 // A throw-away game folder whose entries are written and read in a short notation:
 // "sound=full sound1=plimo" lays out the full set under "sound" and the plimo-only set
 // under "sound1". An entry is full or plimo (a sound set with a marker file naming it),
-// empty (an empty folder), file, or link (a symbolic link to nowhere). state() reads the
+// empty (an empty folder), file, link (a symbolic link to nowhere) or folderlink (a symbolic
+// link to a folder outside the game folder). state() reads the
 // folder back in the same notation, entries in name order, so one comparison shows
 // whether anything moved, lost its contents or appeared.
 class GameFolder
@@ -18,7 +19,7 @@ public:
     // The three arrangements the switches move between.
     static constexpr std::string_view normal = "sound=full sound1=plimo";
     static constexpr std::string_view silent = "sound1=plimo sound2=full";
-    static constexpr std::string_view itemOnly = "sound=plimo sound2=full";
+    static constexpr std::string_view plimoOnly = "sound=plimo sound2=full";
 
     // The default name has spaces and non-ASCII characters, as players' folders do.
     explicit GameFolder(std::u8string_view leafName = u8"Jeux vidéo/plimo game ü 音");

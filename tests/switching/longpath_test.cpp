@@ -120,7 +120,10 @@ TEST_CASE("a program whose folder is too deep to be named renames nothing and sa
 
     INFO(report);
     CHECK(status == 1);
-    CHECK(report.find("Nothing was renamed: the program cannot tell which folder it is in.") == 0);
+    // Starting it again would fail the same way: the report says what helps.
+    CHECK(report.find("Nothing was renamed: the path of the folder this program is in is longer "
+                      "than the 4095 characters the system can name. Move the game to a folder "
+                      "with a shorter path") == 0);
     CHECK(report.find("The folder that holds this program could not be found") !=
           std::string::npos);
     CHECK(game.has("sound"));

@@ -3,17 +3,19 @@
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace switching;
 
 namespace {
 
-using Operation = SwitchOutcome (*)(const AppFolderQuery &);
+using Operation = SwitchOutcome (*)(const std::filesystem::path &);
 
 constexpr std::string_view normal = GameFolder::normal;
 constexpr std::string_view silent = GameFolder::silent;
-constexpr std::string_view itemOnly = GameFolder::itemOnly;
+constexpr std::string_view plimoOnly = GameFolder::plimoOnly;
 
 constexpr RenameStep soundToSound2{FolderName::Sound, FolderName::Sound2};
 constexpr RenameStep sound1ToSound{FolderName::Sound1, FolderName::Sound};
@@ -23,10 +25,12 @@ constexpr RenameStep sound2ToSound{FolderName::Sound2, FolderName::Sound};
 // What an outcome should be, with the error as a portable condition.
 struct Expected
 {
-    enum Case { Done, NothingChanged, PutBack, PutBackFailed, NotFound } what = Done;
+    enum Case { Done, NothingChanged, PutBack, PutBackFailed, NotFound, Refused } what = Done;
     RenameStep step{};
     std::errc error{};
     std::errc putBackError{};
+    FolderName refused{};
+    EntryKind kind{};
 };
 
 constexpr Expected done{};
@@ -36,12 +40,20 @@ constexpr Expected nothingChanged(RenameStep step, std::errc error)
     return {Expected::NothingChanged, step, error};
 }
 
+constexpr Expected refused(FolderName name, EntryKind kind)
+{
+    return {Expected::Refused, {}, {}, {}, name, kind};
+}
+
 void checkOutcome(const SwitchOutcome &actual, const Expected &expected)
 {
     using namespace outcome;
     switch (expected.what) {
     case Expected::Done:
         CHECK(std::holds_alternative<Done>(actual));
+        return;
+    case Expected::Refused:
+        CHECK(actual == SwitchOutcome{NotAFolder{expected.refused, expected.kind}});
         return;
     case Expected::NotFound: {
         const auto *notFound = std::get_if<AppFolderNotFound>(&actual);
@@ -92,7 +104,7 @@ void runRows(std::initializer_list<Row> rows)
         INFO(std::string(row.name));
         GameFolder game;
         game.lay(row.before);
-        checkOutcome(row.operation(game.query()), row.expected);
+        checkOutcome(row.operation(game.path()), row.expected);
         CHECK(game.state() == row.after);
     }
 }
@@ -109,14 +121,14 @@ TEST_CASE("every operation from every arrangement")
         {"normal, restore", normal, restoreAll, normal, nothingChanged(soundToSound1, file_exists)},
         {"silent, disable all", silent, disableAllSounds, silent,
          nothingChanged(soundToSound2, no_such_file_or_directory)},
-        {"silent, plimo only", silent, enableOnlyPlimoSound, itemOnly, done},
+        {"silent, plimo only", silent, enableOnlyPlimoSound, plimoOnly, done},
         {"silent, restore", silent, restoreAll, silent,
          nothingChanged(soundToSound1, no_such_file_or_directory)},
-        {"item-only, disable all", itemOnly, disableAllSounds, itemOnly,
+        {"item-only, disable all", plimoOnly, disableAllSounds, plimoOnly,
          nothingChanged(soundToSound2, file_exists)},
-        {"item-only, plimo only", itemOnly, enableOnlyPlimoSound, itemOnly,
+        {"item-only, plimo only", plimoOnly, enableOnlyPlimoSound, plimoOnly,
          nothingChanged(sound1ToSound, no_such_file_or_directory)},
-        {"item-only, restore", itemOnly, restoreAll, normal, done},
+        {"item-only, restore", plimoOnly, restoreAll, normal, done},
     });
 }
 
@@ -155,43 +167,63 @@ TEST_CASE("the traps of a folder without a plimo set")
     });
 }
 
+TEST_CASE("what is not a folder is never renamed")
+{
+    using enum EntryKind;
+    runRows({
+        {"a file as the plimo set", "sound=full sound1=file", enableOnlyPlimoSound,
+         "sound=full sound1=file", refused(FolderName::Sound1, File)},
+        {"a file as sound", "sound=file sound1=plimo", disableAllSounds, "sound=file sound1=plimo",
+         refused(FolderName::Sound, File)},
+        {"restore all looks at its second name before its first rename", "sound=plimo sound2=file",
+         restoreAll, "sound=plimo sound2=file", refused(FolderName::Sound2, File)},
+#ifndef _WIN32
+        {"a link to nothing", "sound=full sound1=link", enableOnlyPlimoSound,
+         "sound=full sound1=link", refused(FolderName::Sound1, LinkToNothing)},
+        {"a link to a folder is renamed like a folder", "sound=folderlink sound1=plimo",
+         disableAllSounds, "sound1=plimo sound2=folderlink", done},
+        {"a link to a folder as the parked set", "sound=plimo sound2=folderlink", restoreAll,
+         "sound=folderlink sound1=plimo", done},
+#endif
+    });
+}
+
 TEST_CASE("restore all says so when putting its first step back fails too")
 {
     GameFolder game;
     game.lay("sound=plimo");
     // A second program takes the name "sound" once the first step has parked the plimo set.
-    const AppFolderQuery racingQuery = [&game](std::error_code &) {
-        if (std::filesystem::exists(game.path() / "sound1") &&
-            !std::filesystem::exists(game.path() / "sound"))
-            game.add("sound", "file");
-        return game.path();
-    };
+    const SwitchOutcome outcome =
+        detail::restoreAllWith(game.path(), [&game] { game.add("sound", "file"); });
 
-    checkOutcome(restoreAll(racingQuery),
-                 {Expected::PutBackFailed, sound2ToSound, std::errc::no_such_file_or_directory,
-                  std::errc::file_exists});
+    checkOutcome(outcome, {Expected::PutBackFailed, sound2ToSound,
+                           std::errc::no_such_file_or_directory, std::errc::file_exists});
     CHECK(game.state() == "sound=file sound1=plimo");
 }
 
 TEST_CASE("the program's folder")
 {
-    SUBCASE("a game folder moved between two clicks is followed")
+    SUBCASE("each click asks for it once, and a game folder moved between clicks is followed")
     {
         GameFolder game;
+        GameFolder other;
         game.lay(normal);
-        std::filesystem::path current = game.path();
-        const AppFolderQuery query = [&current](std::error_code &) { return current; };
+        other.lay(normal);
+        std::vector<std::filesystem::path> answers{game.path(), other.path()};
+        const AppFolderQuery query = [&answers](std::error_code &) {
+            std::filesystem::path answer = answers.front();
+            std::rotate(answers.begin(), answers.begin() + 1, answers.end());
+            return answer;
+        };
 
-        checkOutcome(disableAllSounds(query), done);
-        const std::filesystem::path moved = game.path().parent_path() / "moved game";
-        std::filesystem::rename(game.path(), moved);
-        current = moved;
-        checkOutcome(enableOnlyPlimoSound(query), done);
-
-        CHECK(std::filesystem::exists(moved / "sound"));
-        CHECK(std::filesystem::exists(moved / "sound2"));
-        std::filesystem::rename(moved, game.path());
-        CHECK(game.state() == itemOnly);
+        const SwitchRun first = perform(Switch::RestoreAll, query);
+        CHECK(first.folder == game.path());
+        checkOutcome(first.outcome, nothingChanged(soundToSound1, std::errc::file_exists));
+        const SwitchRun second = perform(Switch::DisableAllSounds, query);
+        CHECK(second.folder == other.path());
+        checkOutcome(second.outcome, done);
+        CHECK(game.state() == normal);
+        CHECK(other.state() == silent);
     }
 
     const std::error_code tooLong = std::make_error_code(std::errc::filename_too_long);
@@ -204,36 +236,21 @@ TEST_CASE("the program's folder")
     SUBCASE("a folder that cannot be found renames nothing, not even in the working folder")
     {
         GameFolder game;
-        game.lay(itemOnly);
+        game.lay(plimoOnly);
         const std::filesystem::path started = std::filesystem::current_path();
         std::filesystem::current_path(game.path());
 
-        for (const Operation operation : {disableAllSounds, enableOnlyPlimoSound, restoreAll}) {
-            checkOutcome(operation(failing),
-                         {Expected::NotFound, {}, std::errc::filename_too_long});
-            checkOutcome(operation(empty),
+        for (const Switch which :
+             {Switch::DisableAllSounds, Switch::EnableOnlyPlimoSound, Switch::RestoreAll}) {
+            const SwitchRun lost = perform(which, failing);
+            checkOutcome(lost.outcome, {Expected::NotFound, {}, std::errc::filename_too_long});
+            CHECK(lost.folder.empty());
+            checkOutcome(perform(which, empty).outcome,
                          {Expected::NotFound, {}, std::errc::no_such_file_or_directory});
         }
 
         std::filesystem::current_path(started);
-        CHECK(game.state() == itemOnly);
-    }
-
-    SUBCASE("a folder lost after the first step of restore all is reported, not guessed")
-    {
-        GameFolder game;
-        game.lay(itemOnly);
-        int queries = 0;
-        const AppFolderQuery lost = [&](std::error_code &error) {
-            if (++queries > 2)
-                error = tooLong;
-            return game.path();
-        };
-
-        checkOutcome(restoreAll(lost),
-                     {Expected::PutBackFailed, sound2ToSound, std::errc::filename_too_long,
-                      std::errc::filename_too_long});
-        CHECK(game.state() == silent);
+        CHECK(game.state() == plimoOnly);
     }
 }
 
@@ -244,11 +261,11 @@ TEST_CASE("the whole cycle keeps both sets intact")
 
     for (int round = 0; round < 3; ++round) {
         CAPTURE(round);
-        checkOutcome(disableAllSounds(game.query()), done);
+        checkOutcome(disableAllSounds(game.path()), done);
         CHECK(game.state() == silent);
-        checkOutcome(enableOnlyPlimoSound(game.query()), done);
-        CHECK(game.state() == itemOnly);
-        checkOutcome(restoreAll(game.query()), done);
+        checkOutcome(enableOnlyPlimoSound(game.path()), done);
+        CHECK(game.state() == plimoOnly);
+        checkOutcome(restoreAll(game.path()), done);
         CHECK(game.state() == normal);
     }
 }

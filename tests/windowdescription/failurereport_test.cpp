@@ -1,3 +1,4 @@
+#include "appfolder.h"
 #include "failurereport.h"
 #include "gamefolder.h"
 
@@ -27,7 +28,7 @@ constexpr RenameStep sound2ToSound{FolderName::Sound2, FolderName::Sound};
 using enum EntryKind;
 const SoundArrangement normal{Folder, Folder, Absent};
 const SoundArrangement silent{Absent, Folder, Folder};
-const SoundArrangement itemOnly{Folder, Absent, Folder};
+const SoundArrangement plimoOnly{Folder, Absent, Folder};
 
 StepFailure failed(RenameStep step, std::errc error)
 {
@@ -86,7 +87,7 @@ TEST_CASE("the report says where the sounds are and what to do next")
          failed(soundToSound1, file_exists),
          {"Every sound is on: ", "nothing to restore"}},
         {"disable all when plimo only",
-         itemOnly,
+         plimoOnly,
          Switch::DisableAllSounds,
          failed(soundToSound2, file_exists),
          {"Only plimos are heard: ", R"(click "Restore all" to hear every sound again)"}},
@@ -94,32 +95,44 @@ TEST_CASE("the report says where the sounds are and what to do next")
          {Folder, Absent, Absent},
          Switch::EnableOnlyPlimoSound,
          failed(sound1ToSound, no_such_file_or_directory),
-         {R"(holds "sound" (a folder), and no "sound1" or "sound2".)",
-          R"("sound1" is missing, and this program never makes it)"}},
+         {R"(In the game folder, "sound" is a folder and there is no "sound1" or "sound2", so )"
+          R"(the game plays whatever "sound" holds.)",
+          R"(There is no "sound1", the plimo-only set, and this program never makes one: put )"}},
         {"only sound2 left",
          {Absent, Absent, Folder},
          Switch::RestoreAll,
          failed(soundToSound1, no_such_file_or_directory),
-         {R"(holds "sound2" (a folder), and no "sound" or "sound1".)",
-          R"(Rename "sound2" back to "sound" to hear every sound again)"}},
+         {R"(In the game folder, "sound2" is a folder and there is no "sound" or "sound1", so )"
+          R"(the game plays no sound.)",
+          R"(to hear what "sound2" holds, rename "sound2" to "sound".)"}},
         {"a file in the way",
          {Folder, Absent, File},
          Switch::DisableAllSounds,
          failed(soundToSound2, file_exists),
-         {R"(holds "sound" (a folder) and "sound2" (a file), and no "sound1".)",
-          R"(The "sound2" there is a file, not a sound set, and it is in the way: move it or)"}},
-        {"a link in the way",
-         {Link, Folder, Absent},
-         Switch::DisableAllSounds,
-         failed(soundToSound2, no_such_file_or_directory),
-         {R"(The "sound" there is a link)"}},
-        {"busy",
+         {R"(In the game folder, "sound" is a folder, "sound2" is a file and there is no )"
+          R"("sound1", so the game plays whatever "sound" holds.)",
+          R"(The name "sound2" is taken by a file: move the file out of the game folder, then )"
+          R"(click "Disable all sounds" again.)"}},
+        {"a link to a folder is a folder",
+         {LinkToFolder, Folder, Absent},
+         Switch::EnableOnlyPlimoSound,
+         failed(sound1ToSound, file_exists),
+         {"Every sound is on: ", R"(Click "Disable all sounds" first)"}},
+        {"all three taken by folders",
+         {Folder, Folder, Folder},
+         Switch::RestoreAll,
+         failed(soundToSound1, file_exists),
+         {R"(The name "sound1" is taken by a folder: rename that folder to a name of your )"
+          R"(own, such as "sound1 kept", then click "Restore all" again.)"}},
+        {"something mounted",
          normal,
          Switch::DisableAllSounds,
          failed(soundToSound2, device_or_resource_busy),
-         {"Every sound is on: ", "perhaps the game, is using files in the game folder: close "}},
+         {"Every sound is on: ", R"(A drive or a shared folder is mounted on "sound" or )"
+                                 R"("sound2", and a folder with something mounted on it cannot )"
+                                 R"(be renamed: unmount it, then try again.)"}},
         {"text file busy",
-         itemOnly,
+         plimoOnly,
          Switch::RestoreAll,
          failed(soundToSound1, text_file_busy),
          {"is using files in the game folder"}},
@@ -161,38 +174,61 @@ TEST_CASE("the report says where the sounds are and what to do next")
         }
         INFO(report.summary);
         CHECK(report.summary.starts_with("Nothing was changed. "));
-        CHECK(report.details == technical(row.failure));
+        CHECK(report.details == technical(row.failure) + "\nGame folder: game");
         CHECK(report.gameFolder == "game");
+        CHECK(report.summary.find("delete") == std::string::npos);
     }
 }
 
-TEST_CASE("the report of a switch that stopped halfway names both failures")
+TEST_CASE("the report of a switch that stopped halfway names both failures and what undoes it")
 {
-    const StepFailure taken = failed(sound2ToSound, std::errc::file_exists);
+    const StepFailure missing = failed(sound2ToSound, std::errc::no_such_file_or_directory);
     const StepFailure putBack = failed(sound1ToSound, std::errc::file_exists);
 
     const FailureReport report =
-        failureReport(Switch::RestoreAll, outcome::PutBackFailed{taken, putBack},
-                      SoundArrangement{File, Folder, Folder});
+        failureReport(Switch::RestoreAll, outcome::PutBackFailed{missing, putBack},
+                      SoundArrangement{File, Folder, Absent});
 
-    CHECK(report.summary.starts_with("The switch stopped halfway"));
-    CHECK(report.summary.find(R"(holds "sound" (a file), "sound1" (a folder) and "sound2" (a)") !=
-          std::string::npos);
-    CHECK(report.summary.find(R"(The "sound" there is a file)") != std::string::npos);
-    CHECK(report.details == technical(taken) + " " + technical(putBack));
+    INFO(report.summary);
+    // Not what the folders were before, which is unknown, only what the disk shows now.
+    CHECK(report.summary ==
+          "The switch stopped halfway: \"sound\" was renamed to \"sound1\" and could not be "
+          "renamed back. In the game folder, \"sound\" is a file, \"sound1\" is a folder and "
+          "there is no \"sound2\", so the game finds no sound folder and plays no sound.\n\n"
+          "The name \"sound\" is taken by a file: move the file out of the game folder, then "
+          "rename \"sound1\" back to \"sound\".");
+    CHECK(report.blamed == FolderName::Sound);
+    CHECK(report.details == technical(missing) + " " + technical(putBack));
 }
 
-TEST_CASE("a folder that cannot be found, and a system text with format inserts")
+TEST_CASE("a folder that cannot be found")
 {
-    static const InsertsCategory inserts;
-    const FailureReport report = failureReport(
-        Switch::DisableAllSounds, outcome::AppFolderNotFound{{7, inserts}}, std::nullopt);
+    SUBCASE("a system text with format inserts goes in as it is")
+    {
+        static const InsertsCategory inserts;
+        const FailureReport report = failureReport(
+            Switch::DisableAllSounds, outcome::AppFolderNotFound{{7, inserts}}, std::nullopt);
 
-    CHECK(report.summary.starts_with("Nothing was renamed: the program cannot tell which folder"));
-    CHECK(report.details ==
-          "The folder that holds this program could not be found: The file %1 is used by %2 "
-          "(error 7).");
-    CHECK(report.gameFolder.empty());
+        CHECK(report.summary == "Nothing was renamed: the system could not tell which folder "
+                                "this program is in: The file %1 is used by %2.");
+        CHECK(report.details ==
+              "The folder that holds this program could not be found: The file %1 is used by %2 "
+              "(error 7).");
+        CHECK(report.gameFolder.empty());
+    }
+    SUBCASE("too deep: starting again would not help, a shorter path does")
+    {
+        const FailureReport report = failureReport(
+            Switch::RestoreAll,
+            outcome::AppFolderNotFound{std::make_error_code(std::errc::filename_too_long)},
+            std::nullopt);
+
+        INFO(report.summary);
+        CHECK(report.summary.find("longer than the " + std::to_string(longestProgramPath()) +
+                                  " characters the system can name. Move the game to a folder "
+                                  "with a shorter path") != std::string::npos);
+        CHECK(report.summary.find("Start it again") == std::string::npos);
+    }
     CHECK(failureReport(Switch::RestoreAll, outcome::Done{}, normal) == FailureReport{});
 }
 
@@ -201,25 +237,23 @@ TEST_CASE("a folder that cannot be found, and a system text with format inserts"
 TEST_CASE("the report is checked against the disk")
 {
     GameFolder game;
-    game.lay(GameFolder::itemOnly);
-    int queries = 0;
-    const AppFolderQuery racing = [&](std::error_code &error) {
-        // The third query is the second step's first.
-        if (++queries == 3)
-            REQUIRE(succeeded(enableOnlyPlimoSound(game.query())));
-        return game.query()(error);
-    };
+    game.lay(GameFolder::plimoOnly);
+    const SwitchOutcome outcome = detail::restoreAllWith(
+        game.path(), [&game] { REQUIRE(succeeded(enableOnlyPlimoSound(game.path()))); });
 
-    const SwitchOutcome outcome = restoreAll(racing);
-    const FailureReport report = failureReport(Switch::RestoreAll, outcome, racing);
+    const std::optional<FailureReport> report =
+        failureReport(Switch::RestoreAll, SwitchRun{game.path(), outcome});
 
     REQUIRE(std::holds_alternative<outcome::PutBackFailed>(outcome));
-    CHECK(game.state() == GameFolder::itemOnly);
-    INFO(report.summary);
-    CHECK(report.summary.find("Only plimos are heard: ") != std::string::npos);
-    // Clicked again now, "Restore all" works.
-    CHECK(report.summary.find("Try again") != std::string::npos);
-    CHECK(report.gameFolder == game.path());
+    REQUIRE(report);
+    CHECK(game.state() == GameFolder::plimoOnly);
+    INFO(report->summary);
+    CHECK(report->summary.find(R"("sound" is a folder, "sound2" is a folder and there is no )"
+                               R"("sound1")") != std::string::npos);
+    // Nothing to undo is left: the report does not contradict itself.
+    CHECK(report->summary.find("already") == std::string::npos);
+    CHECK(report->gameFolder == game.path());
+    CHECK(report->details.ends_with("\nGame folder: " + game.path().string()));
 }
 
 #ifndef _WIN32

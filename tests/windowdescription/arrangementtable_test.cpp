@@ -1,0 +1,303 @@
+// Every arrangement of the three names, with every kind of entry under each, and every button:
+// the reports are checked by what must hold of all of them, not by their wording.
+
+#include "failurereport.h"
+#include "gamefolder.h"
+
+#include <doctest/doctest.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace switching;
+using description::FailureReport;
+using description::NextStep;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Kind { Missing, Set, OtherSet, Empty, File, FolderLink, Link };
+
+#ifdef _WIN32
+// Making symbolic links takes a right that players do not have.
+constexpr std::array kinds{Kind::Missing, Kind::Set, Kind::OtherSet, Kind::Empty, Kind::File};
+#else
+constexpr std::array kinds{Kind::Missing, Kind::Set,        Kind::OtherSet, Kind::Empty,
+                           Kind::File,    Kind::FolderLink, Kind::Link};
+#endif
+
+constexpr std::array names{FolderName::Sound, FolderName::Sound1, FolderName::Sound2};
+constexpr std::array buttons{Switch::DisableAllSounds, Switch::EnableOnlyPlimoSound,
+                             Switch::RestoreAll};
+
+// The set that belongs under a name on the switches' own cycle, and the other one.
+std::string setFor(FolderName name, bool other)
+{
+    const bool full = name != FolderName::Sound1;
+    return full != other ? "full" : "plimo";
+}
+
+void lay(const GameFolder &game, const std::array<Kind, 3> &arrangement)
+{
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string name(folderLiteral(names.at(i)));
+        switch (arrangement.at(i)) {
+        case Kind::Missing:
+            break;
+        case Kind::Set:
+        case Kind::OtherSet:
+            game.add(name, setFor(names.at(i), arrangement.at(i) == Kind::OtherSet));
+            break;
+        case Kind::Empty:
+            game.add(name, "empty");
+            break;
+        case Kind::File:
+            game.add(name, "file");
+            break;
+        case Kind::FolderLink:
+            game.add(name, "folderlink");
+            break;
+        case Kind::Link:
+            game.add(name, "link");
+            break;
+        }
+    }
+}
+
+bool isFolderKind(Kind kind)
+{
+    return kind == Kind::Set || kind == Kind::OtherSet || kind == Kind::Empty ||
+           kind == Kind::FolderLink;
+}
+
+// How the state sentence must call each kind.
+std::string spoken(Kind kind)
+{
+    switch (kind) {
+    case Kind::Set:
+    case Kind::OtherSet:
+    case Kind::Empty:
+        return "a folder";
+    case Kind::FolderLink:
+        return "a link to a folder";
+    case Kind::File:
+        return "a file";
+    case Kind::Link:
+        return "a link to nothing";
+    case Kind::Missing:
+        break;
+    }
+    return {};
+}
+
+std::string quoted(FolderName name)
+{
+    return '"' + std::string(folderLiteral(name)) + '"';
+}
+
+std::string describe(const std::array<Kind, 3> &arrangement, Switch clicked)
+{
+    static constexpr std::array kindNames{"missing", "set",        "other set", "empty",
+                                          "file",    "folderlink", "link"};
+    static constexpr std::array buttonNames{"disable all", "plimo only", "restore all"};
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += std::string(folderLiteral(names.at(i))) + "=" +
+                kindNames.at(static_cast<std::size_t>(arrangement.at(i))) + " ";
+    return text + "/ " + buttonNames.at(static_cast<std::size_t>(clicked));
+}
+
+struct Counts
+{
+    int clicks = 0;
+    int failing = 0;
+    int wrongState = 0;
+    int wrongBlame = 0;
+    int changedWhenRefused = 0;
+    int loops = 0;
+    int folderTakenOut = 0;
+    int saysDelete = 0;
+    int renamedWhatIsNoFolder = 0;
+};
+
+std::optional<FailureReport> click(const GameFolder &game, Switch which)
+{
+    return description::failureReport(which, SwitchRun{game.path(), perform(which, game.path())});
+}
+
+// The sentence must name each entry by its kind as it is on disk, or, on the switches' own
+// arrangements, the sets by their roles.
+bool stateIsTrue(const std::string &summary, const std::array<Kind, 3> &arrangement)
+{
+    const bool sound = isFolderKind(arrangement[0]);
+    const bool sound1 = isFolderKind(arrangement[1]);
+    const bool sound2 = isFolderKind(arrangement[2]);
+    const bool absent0 = arrangement[0] == Kind::Missing;
+    const bool absent1 = arrangement[1] == Kind::Missing;
+    const bool absent2 = arrangement[2] == Kind::Missing;
+    if (sound && sound1 && absent2)
+        return summary.find("Every sound is on: ") != std::string::npos;
+    if (absent0 && sound1 && sound2)
+        return summary.find("All sounds are off: ") != std::string::npos;
+    if (sound && absent1 && sound2)
+        return summary.find("Only plimos are heard: ") != std::string::npos;
+    if (absent0 && absent1 && absent2)
+        return summary.find("holds none of") != std::string::npos;
+    const std::size_t none = summary.find("there is no ");
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string name = quoted(names.at(i));
+        if (arrangement.at(i) == Kind::Missing) {
+            if (none == std::string::npos || summary.find(name, none) == std::string::npos)
+                return false;
+        } else if (summary.find(name + " is " + spoken(arrangement.at(i)) + ",") ==
+                       std::string::npos &&
+                   summary.find(name + " is " + spoken(arrangement.at(i)) + " and") ==
+                       std::string::npos) {
+            return false;
+        }
+    }
+    if (sound)
+        return summary.find("plays whatever \"sound\" holds") != std::string::npos;
+    return summary.find("plays no sound") != std::string::npos;
+}
+
+bool blameIsTrue(const FailureReport &report, const SwitchOutcome &outcome,
+                 const std::array<Kind, 3> &arrangement, Switch clicked)
+{
+    const auto kindOf = [&](FolderName name) {
+        return arrangement.at(static_cast<std::size_t>(name));
+    };
+    if (const auto *refused = std::get_if<outcome::NotAFolder>(&outcome)) {
+        const std::vector<FolderName> renamed = namesRenamedBy(clicked);
+        return report.blamed == refused->name &&
+               std::find(renamed.begin(), renamed.end(), refused->name) != renamed.end() &&
+               kindOf(refused->name) != Kind::Missing && !isFolderKind(kindOf(refused->name));
+    }
+    const StepFailure *failure = nullptr;
+    if (const auto *unchanged = std::get_if<outcome::NothingChanged>(&outcome))
+        failure = &unchanged->failure;
+    else if (const auto *putBack = std::get_if<outcome::FirstStepPutBack>(&outcome))
+        failure = &putBack->failure;
+    if (failure == nullptr || !report.blamed)
+        return failure != nullptr;
+    // The old name to blame is missing, the new one is taken.
+    if (*report.blamed == failure->step.from)
+        return kindOf(failure->step.from) == Kind::Missing;
+    if (*report.blamed == failure->step.to)
+        return kindOf(failure->step.to) != Kind::Missing;
+    return false;
+}
+
+// Does what the next step says, as a player would, and clicks the button again; the report
+// that follows, if any, must not be the one that sent the player there.
+void follow(const GameFolder &game, const FailureReport &report, Switch clicked,
+            const std::array<Kind, 3> &arrangement, Counts &counts)
+{
+    const NextStep &next = report.next;
+    const fs::path entry = game.path() / folderLiteral(next.name);
+    const Kind kind = arrangement.at(static_cast<std::size_t>(next.name));
+    bool broken = false;
+    switch (next.action) {
+    case NextStep::Action::None:
+    case NextStep::Action::Other:
+        return;
+    case NextStep::Action::Click:
+        if (const std::optional<FailureReport> first = click(game, next.button))
+            broken = first->summary == report.summary;
+        break;
+    case NextStep::Action::Rename:
+        REQUIRE(kind != Kind::Missing);
+        REQUIRE_FALSE(fs::exists(fs::symlink_status(game.path() / next.newName)));
+        fs::rename(entry, game.path() / next.newName);
+        break;
+    case NextStep::Action::MoveOut:
+        if (isFolderKind(kind)) {
+            ++counts.folderTakenOut;
+            FAIL_CHECK("the next step takes a folder out of the game folder");
+            return;
+        }
+        REQUIRE(kind != Kind::Missing);
+        fs::rename(entry, game.path().parent_path() / "moved out");
+        break;
+    case NextStep::Action::PutIn:
+        REQUIRE(kind == Kind::Missing);
+        game.add(std::string(folderLiteral(next.name)), "plimo");
+        break;
+    }
+    if (!broken) {
+        const std::optional<FailureReport> again = click(game, clicked);
+        broken = again && again->summary == report.summary;
+    }
+    if (broken) {
+        ++counts.loops;
+        FAIL_CHECK("following the next step leads back to the same report");
+    }
+}
+
+void checkClick(const std::array<Kind, 3> &arrangement, Switch clicked, Counts &counts)
+{
+    CAPTURE(describe(arrangement, clicked));
+    GameFolder game;
+    lay(game, arrangement);
+    const std::string before = game.state();
+    ++counts.clicks;
+
+    const SwitchOutcome outcome = perform(clicked, game.path());
+    const std::string after = game.state();
+    if (succeeded(outcome)) {
+        for (const FolderName name : namesRenamedBy(clicked)) {
+            const Kind kind = arrangement.at(static_cast<std::size_t>(name));
+            if (kind != Kind::Missing && !isFolderKind(kind)) {
+                ++counts.renamedWhatIsNoFolder;
+                FAIL_CHECK("a click renamed what is not a folder");
+            }
+        }
+        return;
+    }
+    ++counts.failing;
+    const std::optional<FailureReport> report =
+        description::failureReport(clicked, SwitchRun{game.path(), outcome});
+    REQUIRE(report);
+    CAPTURE(report->summary);
+
+    if (after != before) {
+        ++counts.changedWhenRefused;
+        FAIL_CHECK("a click that failed changed the game folder: " << after);
+    }
+    if (!stateIsTrue(report->summary, arrangement)) {
+        ++counts.wrongState;
+        FAIL_CHECK("the state sentence does not say what the disk holds");
+    }
+    if (!blameIsTrue(*report, outcome, arrangement, clicked)) {
+        ++counts.wrongBlame;
+        FAIL_CHECK("the name blamed is not one whose state made the step fail");
+    }
+    if (report->summary.find("delete") != std::string::npos) {
+        ++counts.saysDelete;
+        FAIL_CHECK("the report says delete");
+    }
+    follow(game, *report, clicked, arrangement, counts);
+}
+
+} // namespace
+
+TEST_CASE("every arrangement of entries under the three names, with every button")
+{
+    Counts counts;
+    for (const Kind sound : kinds)
+        for (const Kind sound1 : kinds)
+            for (const Kind sound2 : kinds)
+                for (const Switch clicked : buttons)
+                    checkClick({sound, sound1, sound2}, clicked, counts);
+
+    MESSAGE(counts.clicks << " clicks, " << counts.failing << " failing; wrong state "
+                          << counts.wrongState << ", wrong blame " << counts.wrongBlame
+                          << ", changed though failed " << counts.changedWhenRefused << ", loops "
+                          << counts.loops << ", folders taken out " << counts.folderTakenOut
+                          << ", says delete " << counts.saysDelete << ", renamed what is no folder "
+                          << counts.renamedWhatIsNoFolder);
+}
