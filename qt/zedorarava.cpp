@@ -2,7 +2,6 @@
 
 #include "creditslabel.h"
 #include "failuredialog.h"
-#include "failurereport.h"
 #include "mainwindow.h"
 #include "wrappingbutton.h"
 
@@ -68,7 +67,7 @@ QPalette::ColorRole paletteRoleFor(description::SystemColour colour)
 
 ZedorArava::ZedorArava(switching::AppFolderQuery appFolder, QWidget *parent)
     : QWidget(parent)
-    , appFolder_(std::move(appFolder))
+    , model_(std::move(appFolder), description::WindowModel::Clock::now())
     , scrollTimer_(new QTimer(this))
 {
     setObjectName(fromUtf8(description::windowName));
@@ -88,8 +87,8 @@ ZedorArava::ZedorArava(switching::AppFolderQuery appFolder, QWidget *parent)
     takeMenuColour();
     chainTabOrder();
     connectHandlers();
-
-    startCredits();
+    // The load: the credits just below the frame.
+    credits_->move(credits_->x(), model_.creditsTop(twips::standardDpi));
 }
 
 void ZedorArava::createControls()
@@ -140,14 +139,13 @@ QWidget *ZedorArava::createControl(const description::Control &row, QWidget *par
         image->setPixmap(QPixmap(QStringLiteral(":/plimo.bmp")));
         return image;
     }
-    case description::Kind::Label:
-        break;
-    }
-    if (row.role == Role::Credits) {
+    case description::Kind::ScrollingLabel:
         credits_ = new CreditsLabel(parent);
         credits_->setText(text);
         credits_->setAlignment(alignmentFor(row.alignment));
         return credits_;
+    case description::Kind::Label:
+        break;
     }
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -173,13 +171,12 @@ void ZedorArava::chainTabOrder()
 
 void ZedorArava::connectHandlers()
 {
-    connect(scrollTimer_, &QTimer::timeout, this, &ZedorArava::scrollCredits);
-    connect(button(Role::DisableAllButton), &QPushButton::clicked, this,
-            &ZedorArava::disableAllSounds);
-    connect(button(Role::EnableOnlyPlimoButton), &QPushButton::clicked, this,
-            &ZedorArava::enableOnlyPlimoSound);
-    connect(button(Role::RestoreAllButton), &QPushButton::clicked, this, &ZedorArava::restoreAll);
-    connect(button(Role::ExitButton), &QPushButton::clicked, this, &ZedorArava::exitProgram);
+    connect(scrollTimer_, &QTimer::timeout, this, &ZedorArava::wakeCredits);
+    for (const description::Control &row : description::controls()) {
+        if (row.kind == description::Kind::PushButton)
+            connect(button(row.role), &QPushButton::clicked, this,
+                    [this, role = row.role] { press(role); });
+    }
 }
 
 void ZedorArava::takeMenuColour()
@@ -198,7 +195,7 @@ void ZedorArava::changeEvent(QEvent *event)
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
         QMetaObject::invokeMethod(this, &ZedorArava::takeMenuColour, Qt::QueuedConnection);
     if (event->type() == QEvent::WindowStateChange)
-        followExposure();
+        followWatched();
     QWidget::changeEvent(event);
 }
 
@@ -208,83 +205,53 @@ void ZedorArava::showEvent(QShowEvent *event)
     // Exposure is the window system's: covered, unmapped or minimised, a window is not exposed.
     if (QWindow *handle = windowHandle())
         handle->installEventFilter(this);
-    followExposure();
+    followWatched();
 }
 
 void ZedorArava::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    followExposure();
+    followWatched();
 }
 
 bool ZedorArava::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose)
-        followExposure();
+        followWatched();
     return QWidget::eventFilter(watched, event);
 }
 
-void ZedorArava::followExposure()
+void ZedorArava::followWatched()
 {
     const bool watched =
         isVisible() && !isMinimized() && windowHandle() != nullptr && windowHandle()->isExposed();
-    if (watched == creditsWatched_)
-        return;
-    creditsWatched_ = watched;
-    if (watched)
-        scrollCredits();
+    if (const auto credits =
+            model_.watch(watched, description::WindowModel::Clock::now(), twips::standardDpi))
+        drawCredits(*credits);
+}
+
+void ZedorArava::wakeCredits()
+{
+    drawCredits(model_.wake(description::WindowModel::Clock::now(), twips::standardDpi));
+}
+
+void ZedorArava::drawCredits(const description::WindowModel::Credits &credits)
+{
+    // A top on the same pixel as before moves and repaints nothing.
+    credits_->move(credits_->x(), credits.top);
+    if (credits.nextWake)
+        scrollTimer_->start(std::chrono::ceil<std::chrono::milliseconds>(*credits.nextWake));
     else
         scrollTimer_->stop();
 }
 
-void ZedorArava::startCredits()
+void ZedorArava::press(Role role)
 {
-    schedule_.start(description::CreditsSchedule::Clock::now());
-    showCreditsNow();
-}
-
-void ZedorArava::scrollCredits()
-{
-    schedule_.catchUp(description::CreditsSchedule::Clock::now());
-    showCreditsNow();
-}
-
-void ZedorArava::showCreditsNow()
-{
-    // A top on the same pixel as before moves and repaints nothing.
-    credits_->move(credits_->x(), schedule_.scroller().topInPixels());
-    if (!creditsWatched_)
-        return;
-    const auto wait =
-        schedule_.untilAnotherPixel(description::CreditsSchedule::Clock::now(), twips::standardDpi);
-    scrollTimer_->start(std::chrono::ceil<std::chrono::milliseconds>(wait));
-}
-
-void ZedorArava::disableAllSounds()
-{
-    perform(switching::Switch::DisableAllSounds);
-}
-
-void ZedorArava::enableOnlyPlimoSound()
-{
-    perform(switching::Switch::EnableOnlyPlimoSound);
-}
-
-void ZedorArava::restoreAll()
-{
-    perform(switching::Switch::RestoreAll);
-}
-
-void ZedorArava::exitProgram()
-{
-    QCoreApplication::exit(0);
-}
-
-void ZedorArava::perform(switching::Switch which)
-{
-    if (const std::optional<description::FailureReport> failed =
-            description::pressSwitch(which, appFolder_)) {
-        FailureDialog report(*failed, windowTitle(), this);
+    const description::WindowModel::Pressed pressed = model_.press(role);
+    if (pressed.report) {
+        FailureDialog report(*pressed.report, windowTitle(), this);
         report.exec();
     }
+    if (pressed.exit)
+        QCoreApplication::exit(0);
 }

@@ -2,8 +2,8 @@
 
 #include "appfolder.h"
 #include "control.h"
-#include "creditsschedule.h"
 #include "soundfolders.h"
+#include "windowmodel.h"
 
 #include <QWidget>
 
@@ -33,12 +33,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-    void startCredits();
-    void scrollCredits();
-    void disableAllSounds();
-    void enableOnlyPlimoSound();
-    void restoreAll();
-    void exitProgram();
+    void wakeCredits();
 
 private:
     void createControls();
@@ -46,9 +41,9 @@ private:
     void chainTabOrder();
     void connectHandlers();
     void takeMenuColour();
-    void followExposure();
-    void showCreditsNow();
-    void perform(switching::Switch which);
+    void followWatched();
+    void drawCredits(const description::WindowModel::Credits &credits);
+    void press(description::Role role);
 
     [[nodiscard]] QWidget *controlFor(description::Role role) const
     {
@@ -56,9 +51,7 @@ private:
     }
     [[nodiscard]] QPushButton *button(description::Role role) const;
 
-    switching::AppFolderQuery appFolder_;
-    description::CreditsSchedule schedule_;
-    bool creditsWatched_ = false;
+    description::WindowModel model_;
     QTimer *scrollTimer_ = nullptr;
     QWidget *creditsArea_ = nullptr;
     CreditsLabel *credits_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include "dpi.h"
 #include "failuredialog.h"
-#include "failurereport.h"
 #include "mainwindow.h"
 #include "resource.h"
 #include "widetext.h"
@@ -75,6 +74,7 @@ const wchar_t *classFor(Kind kind)
     case Kind::PictureBox:
         return creditsFrameClass;
     case Kind::Label:
+    case Kind::ScrollingLabel:
     case Kind::Image:
         break;
     }
@@ -92,6 +92,7 @@ DWORD styleFor(const description::Control &row)
     case Kind::Image:
         return style | SS_OWNERDRAW;
     case Kind::Label:
+    case Kind::ScrollingLabel:
         break;
     }
     // Static text wraps at word boundaries by itself; & is no access key here.
@@ -103,7 +104,7 @@ DWORD styleFor(const description::Control &row)
 
 ZedorArava::ZedorArava(HINSTANCE instance, switching::AppFolderQuery appFolder)
     : instance_(instance)
-    , appFolder_(std::move(appFolder))
+    , model_(std::move(appFolder), description::WindowModel::Clock::now())
 {}
 
 ZedorArava::~ZedorArava()
@@ -207,21 +208,20 @@ LRESULT ZedorArava::handle(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_CREATE:
         createControls();
-        startCredits();
         return 0;
     case WM_COMMAND:
         onCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_TIMER:
         if (wParam == scrollTimer)
-            scrollCredits();
+            wakeCredits();
         return 0;
     case WM_SIZE:
-        followVisibility(wParam != SIZE_MINIMIZED && IsWindowVisible(window_));
+        followWatched(wParam != SIZE_MINIMIZED && IsWindowVisible(window_));
         return 0;
     case WM_SHOWWINDOW:
         // Sent before the window is shown or hidden.
-        followVisibility(wParam != FALSE && !IsIconic(window_));
+        followWatched(wParam != FALSE && !IsIconic(window_));
         return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
@@ -243,7 +243,7 @@ LRESULT ZedorArava::handle(UINT message, WPARAM wParam, LPARAM lParam)
         onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam)); // NOLINT
         return 0;
     case WM_DESTROY:
-        followVisibility(false);
+        followWatched(false);
         window_ = nullptr;
         PostQuitMessage(0);
         return 0;
@@ -324,51 +324,39 @@ void ZedorArava::layOut()
 {
     for (const description::Control &row : description::controls()) {
         twips::Rect rect = twips::toPixels(row.rect, dpi_);
-        if (row.role == Role::Credits)
-            rect.top = schedule_.scroller().topInPixels(dpi_);
+        if (row.kind == Kind::ScrollingLabel)
+            rect.top = model_.creditsTop(dpi_);
         SetWindowPos(controlFor(row.role), nullptr, rect.left, rect.top, rect.width, rect.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
-void ZedorArava::startCredits()
-{
-    schedule_.start(description::CreditsSchedule::Clock::now());
-    layOut();
-}
-
 // Each wake takes the ticks due and arms the timer for the next that moves the credits by a
 // pixel; while the window is hidden or minimised nothing wakes at all.
-void ZedorArava::scrollCredits()
+void ZedorArava::wakeCredits()
 {
-    schedule_.catchUp(description::CreditsSchedule::Clock::now());
-    placeCredits();
-    if (!creditsWatched_)
-        return;
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(
-        schedule_.untilAnotherPixel(description::CreditsSchedule::Clock::now(), dpi_));
-    SetTimer(window_, scrollTimer,
-             std::max<UINT>(USER_TIMER_MINIMUM, static_cast<UINT>(wait.count())), nullptr);
+    drawCredits(model_.wake(description::WindowModel::Clock::now(), dpi_));
 }
 
-void ZedorArava::placeCredits()
+void ZedorArava::followWatched(bool watched)
+{
+    if (const auto credits = model_.watch(watched, description::WindowModel::Clock::now(), dpi_))
+        drawCredits(*credits);
+}
+
+void ZedorArava::drawCredits(const description::WindowModel::Credits &credits)
 {
     // SetWindowPos moves and repaints nothing for a top on the same pixel as before.
     SetWindowPos(controlFor(Role::Credits), nullptr,
-                 twips::toPixels(description::control(Role::Credits).rect.left, dpi_),
-                 schedule_.scroller().topInPixels(dpi_), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void ZedorArava::followVisibility(bool visible)
-{
-    if (visible == creditsWatched_)
-        return;
-    creditsWatched_ = visible;
-    if (visible)
-        scrollCredits();
-    else
+                 twips::toPixels(description::control(Role::Credits).rect.left, dpi_), credits.top,
+                 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!credits.nextWake) {
         KillTimer(window_, scrollTimer);
+        return;
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*credits.nextWake);
+    SetTimer(window_, scrollTimer,
+             std::max<UINT>(USER_TIMER_MINIMUM, static_cast<UINT>(wait.count())), nullptr);
 }
 
 void ZedorArava::onCommand(int id, int code)
@@ -383,14 +371,12 @@ void ZedorArava::onCommand(int id, int code)
     }
     if (code != BN_CLICKED)
         return;
-    if (id == idFor(Role::DisableAllButton))
-        perform(switching::Switch::DisableAllSounds);
-    else if (id == idFor(Role::EnableOnlyPlimoButton))
-        perform(switching::Switch::EnableOnlyPlimoSound);
-    else if (id == idFor(Role::RestoreAllButton))
-        perform(switching::Switch::RestoreAll);
-    else if (id == idFor(Role::ExitButton))
-        DestroyWindow(window_);
+    for (const description::Control &row : description::controls()) {
+        if (id == idFor(row.role)) {
+            press(row.role);
+            return;
+        }
+    }
 }
 
 void ZedorArava::onActivate(bool active)
@@ -440,11 +426,13 @@ void ZedorArava::drawPicture(const DRAWITEMSTRUCT &item) const
     DeleteDC(source);
 }
 
-void ZedorArava::perform(switching::Switch which)
+void ZedorArava::press(Role role)
 {
-    if (const std::optional<description::FailureReport> failed =
-            description::pressSwitch(which, appFolder_))
-        FailureDialog::show(window_, *failed);
+    const description::WindowModel::Pressed pressed = model_.press(role);
+    if (pressed.report)
+        FailureDialog::show(window_, *pressed.report);
+    if (pressed.exit)
+        DestroyWindow(window_);
 }
 
 const description::Control *ZedorArava::rowFor(HWND control) const

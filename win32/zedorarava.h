@@ -1,8 +1,8 @@
 #pragma once
 
 #include "control.h"
-#include "creditsschedule.h"
 #include "soundfolders.h"
+#include "windowmodel.h"
 
 #include <windows.h>
 
@@ -37,16 +37,15 @@ private:
     void chainTabOrder();
     void createFonts();
     void layOut();
-    void startCredits();
-    void scrollCredits();
-    void placeCredits();
-    void followVisibility(bool visible);
+    void wakeCredits();
+    void drawCredits(const description::WindowModel::Credits &credits);
+    void followWatched(bool watched);
     void onCommand(int id, int code);
     void onActivate(bool active);
     void onDpiChanged(int newDpi, const RECT &suggested);
     HBRUSH onColour(HDC context, HWND control);
     void drawPicture(const DRAWITEMSTRUCT &item) const;
-    void perform(switching::Switch which);
+    void press(description::Role role);
 
     [[nodiscard]] HWND controlFor(description::Role role) const
     {
@@ -55,7 +54,7 @@ private:
     [[nodiscard]] const description::Control *rowFor(HWND control) const;
 
     HINSTANCE instance_;
-    switching::AppFolderQuery appFolder_;
+    description::WindowModel model_;
     HWND window_ = nullptr;
     std::array<HWND, 10> controls_{};
     HWND focusBeforeDeactivation_ = nullptr;
@@ -64,6 +63,4 @@ private:
     HFONT creditLineFont_ = nullptr;
     HANDLE embeddedFont_ = nullptr;
     HBITMAP picture_ = nullptr;
-    description::CreditsSchedule schedule_;
-    bool creditsWatched_ = false;
 };

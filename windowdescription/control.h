@@ -23,11 +23,15 @@ enum class Role {
 };
 
 enum class Kind {
-    PictureBox, // a container with a sunken border that clips its children
-    Label,      // wraps at word boundaries, paints its own background
-    PushButton, // its caption wraps onto several centred lines
-    Image,      // a bitmap at its natural size
+    PictureBox,     // a container with a sunken border that clips its children
+    Label,          // wraps at word boundaries, paints its own background
+    ScrollingLabel, // a label that the credits schedule moves within its parent
+    PushButton,     // its caption wraps onto several centred lines
+    Image,          // a bitmap at its natural size
 };
+
+// What pressing a control does.
+enum class Action { None, DisableAllSounds, EnableOnlyPlimoSound, RestoreAll, Exit };
 
 enum class Alignment { Left, Centre };
 
@@ -55,15 +59,16 @@ struct Control
     Role role;
     std::string_view name;
     Kind kind;
-    std::optional<Role> parent; // none: the window itself
-    twips::Rect rect;           // in the parent's client area
-    std::string_view text;      // a caption, a label's text, or nothing
-    std::optional<int> tabIndex;
+    std::optional<Role> parent = {}; // none: the window itself
+    twips::Rect rect;                // in the parent's client area
+    std::string_view text = {};      // a caption, a label's text, or nothing
+    std::optional<int> tabIndex = {};
     Alignment alignment = Alignment::Left;
-    std::optional<SystemColour> background; // none: the picture covers the control
-    const Font *font = nullptr;             // none: the toolkit's default
-    std::string_view accessibleName = {};   // where the text does not name it
+    std::optional<SystemColour> background = {}; // none: the picture covers the control
+    const Font *font = nullptr;                  // none: the toolkit's default
+    std::string_view accessibleName = {};        // where the text does not name it
     std::string_view accessibleDescription = {};
+    Action action = Action::None;
 
     [[nodiscard]] bool takesFocus() const
     {
