@@ -2,7 +2,7 @@
 // calls: "Disable all sounds", "Enable only plimo sound", then "Restore all".
 // usage: switch_bench GAME_FOLDER
 
-#include "soundfolders.h"
+#include "switches.h"
 
 #include <cstdio>
 #include <span>

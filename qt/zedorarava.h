@@ -2,7 +2,7 @@
 
 #include "appfolder.h"
 #include "control.h"
-#include "soundfolders.h"
+#include "switches.h"
 #include "windowmodel.h"
 
 #include <QWidget>

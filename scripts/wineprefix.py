@@ -6,7 +6,7 @@ import shutil
 import subprocess
 from pathlib import Path
 
-STOP_SCRIPT = Path(__file__).resolve().parent.parent / "tests" / "win32" / "wineprefix"
+STOP_SCRIPT = Path(__file__).resolve().parent.parent / "tests" / "win32" / "wine-fixture"
 QUIET = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
 
 

@@ -14,6 +14,29 @@ std::wstring verbatimPath(const std::filesystem::path &path)
     return LR"(\\?\)" + text;
 }
 
+namespace {
+
+std::wstring wideFrom(std::string_view text, UINT codePage)
+{
+    const int length = static_cast<int>(text.size());
+    const int size = MultiByteToWideChar(codePage, 0, text.data(), length, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(codePage, 0, text.data(), length, wide.data(), size);
+    return wide;
+}
+
+} // namespace
+
+std::wstring wideFromUtf8(std::string_view utf8)
+{
+    return wideFrom(utf8, CP_UTF8);
+}
+
+std::wstring wideFromAnsiCodePage(std::string_view text)
+{
+    return wideFrom(text, CP_ACP);
+}
+
 std::string utf8FromWide(std::wstring_view wide)
 {
     const int length = static_cast<int>(wide.size());

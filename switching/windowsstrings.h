@@ -11,7 +11,10 @@ namespace switching {
 // path goes that way, so a short path and a long one take the same road.
 std::wstring verbatimPath(const std::filesystem::path &path);
 
-// The system's UTF-16, as the UTF-8 that the rest of the program speaks.
+// The program speaks UTF-8; the wide Windows calls, UTF-16. The C library's own texts are in
+// the ANSI code page.
 std::string utf8FromWide(std::wstring_view wide);
+std::wstring wideFromUtf8(std::string_view utf8);
+std::wstring wideFromAnsiCodePage(std::string_view text);
 
 } // namespace switching

@@ -1,7 +1,7 @@
 #include "failuredialog.h"
 
 #include "mainwindow.h"
-#include "widetext.h"
+#include "windowsstrings.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -16,11 +16,12 @@ constexpr int openGameFolderButton = 100;
 
 void FailureDialog::show(HWND owner, const description::FailureReport &report)
 {
-    const std::wstring title = widen(description::caption);
-    const std::wstring summary = widen(report.summary);
-    const std::wstring details = widen(report.details);
+    const std::wstring title = switching::wideFromUtf8(description::caption);
+    const std::wstring summary = switching::wideFromUtf8(report.summary);
+    const std::wstring details = switching::wideFromUtf8(report.details);
     const std::wstring folder = report.gameFolder.wstring();
-    const TASKDIALOG_BUTTON openGameFolder{openGameFolderButton, L"Open game folder"};
+    const std::wstring openCaption = switching::wideFromUtf8(description::openGameFolderCaption);
+    const TASKDIALOG_BUTTON openGameFolder{openGameFolderButton, openCaption.c_str()};
 
     TASKDIALOGCONFIG config{};
     config.cbSize = sizeof config;

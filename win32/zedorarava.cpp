@@ -4,7 +4,7 @@
 #include "failuredialog.h"
 #include "mainwindow.h"
 #include "resource.h"
-#include "widetext.h"
+#include "windowsstrings.h"
 
 #include <commctrl.h>
 
@@ -145,9 +145,9 @@ bool ZedorArava::create(int showCommand)
     dpi_ = dpi::ofSystem();
     const twips::Size client = twips::toPixels(description::clientSize, dpi_);
     const SIZE outer = dpi::windowSizeFor(client.width, client.height, windowStyle, 0, dpi_);
-    window_ = CreateWindowExW(0, windowClass, widen(description::caption).c_str(), windowStyle,
-                              CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr,
-                              instance_, this);
+    window_ = CreateWindowExW(0, windowClass, switching::wideFromUtf8(description::caption).c_str(),
+                              windowStyle, CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy,
+                              nullptr, nullptr, instance_, this);
     if (window_ == nullptr)
         return false;
     // On a monitor of its own dpi the window was laid out at that one; its frame follows.
@@ -261,7 +261,7 @@ void ZedorArava::createControls()
         HWND parent = row.parent ? controlFor(*row.parent) : window_;
         HWND made = CreateWindowExW(
             row.kind == Kind::PictureBox ? WS_EX_CLIENTEDGE : 0, classFor(row.kind),
-            widen(row.text).c_str(), styleFor(row), 0, 0, 0, 0, parent,
+            switching::wideFromUtf8(row.text).c_str(), styleFor(row), 0, 0, 0, 0, parent,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(idFor(row.role))), // NOLINT
             instance_, nullptr);
         controls_.at(static_cast<std::size_t>(row.role)) = made;
@@ -297,7 +297,7 @@ void ZedorArava::createFonts()
         makeFont(defaultFace, defaultPoints, FW_NORMAL, DEFAULT_CHARSET, false, false, false, dpi_);
 
     const description::Font &wanted = *description::control(Role::CreditLine).font;
-    std::wstring face = widen(wanted.face);
+    std::wstring face = switching::wideFromUtf8(wanted.face);
     if (!fontInstalled(face)) {
         if (embeddedFont_ == nullptr) {
             HRSRC found = FindResourceW(instance_, MAKEINTRESOURCEW(IDR_CREDIT_LINE_FONT), // NOLINT

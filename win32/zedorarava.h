@@ -1,7 +1,7 @@
 #pragma once
 
 #include "control.h"
-#include "soundfolders.h"
+#include "switches.h"
 #include "windowmodel.h"
 
 #include <windows.h>

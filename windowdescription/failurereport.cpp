@@ -290,27 +290,27 @@ Advice nextStep(Switch clicked, const StepFailure &failure, const SoundArrangeme
                 const std::filesystem::path &gameFolder)
 {
     const std::string names = quoted(failure.step.from) + " or " + quoted(failure.step.to);
-    switch (switching::kindOfError(failure.error)) {
-    case switching::ErrorKind::InUse:
+    switch (kindOfError(failure.error)) {
+    case ErrorKind::InUse:
         return {std::nullopt,
                 step(Action::Other, "A program, perhaps the game, is using files in the game "
                                     "folder: close it and try again.")};
-    case switching::ErrorKind::InUseOrNoRight:
+    case ErrorKind::InUseOrNoRight:
         return {std::nullopt,
                 step(Action::Other,
                      "A program, perhaps the game, is using files in the game folder, or you may "
                      "not change that folder: close the game and try again.")};
-    case switching::ErrorKind::CannotBeChanged:
+    case ErrorKind::CannotBeChanged:
         return {std::nullopt,
                 step(Action::Other,
                      "The game folder cannot be changed: you may not have the right to change "
                      "it, or it is on a read-only drive.")};
-    case switching::ErrorKind::Mounted:
+    case ErrorKind::Mounted:
         return {std::nullopt,
                 step(Action::Other, "A drive or a shared folder is mounted on " + names +
                                         ", and a folder with something mounted on it cannot be "
                                         "renamed: unmount it, then try again.")};
-    case switching::ErrorKind::Other:
+    case ErrorKind::Other:
         break;
     }
     if (holdsNone(found))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "soundarrangement.h"
-#include "soundfolders.h"
+#include "switches.h"
 #include "switchoutcome.h"
 
 #include <filesystem>

@@ -11,12 +11,16 @@
 namespace description {
 
 inline constexpr std::string_view windowName = "ZedorArava";
-inline constexpr std::string_view caption = "Plimo Sound Beta 0.1";
+// The caption, like every name and version the program shows, comes from the build.
+inline constexpr std::string_view caption = PLIMO_CAPTION;
 inline constexpr twips::Size clientSize{5475, 3780};
 inline constexpr SystemColour windowBackground = SystemColour::ButtonShadow;
 
 // The credits frame's sunken border, in pixels on each side; the credits move inside it.
 inline constexpr int creditsFrameBorder = 2;
+
+// The button of a failure report that shows the game folder.
+inline constexpr std::string_view openGameFolderCaption = "Open game folder";
 
 inline constexpr std::string_view timerName = "tmrScroll";
 inline constexpr int scrollInterval = 10; // milliseconds from one tick of the credits to the next

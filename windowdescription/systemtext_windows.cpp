@@ -4,7 +4,6 @@
 #include "windowsstrings.h"
 
 #include <string>
-#include <windows.h>
 
 namespace description {
 
@@ -15,12 +14,7 @@ std::string systemText(const std::error_code &error)
     // library's are in the ANSI code page.
     if (error.category() == switching::WindowsErrorCategory::instance() || message.empty())
         return message;
-    const int wideSize = MultiByteToWideChar(CP_ACP, 0, message.data(),
-                                             static_cast<int>(message.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(wideSize), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, message.data(), static_cast<int>(message.size()), wide.data(),
-                        wideSize);
-    return switching::utf8FromWide(wide);
+    return switching::utf8FromWide(switching::wideFromAnsiCodePage(message));
 }
 
 } // namespace description

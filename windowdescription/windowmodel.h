@@ -3,7 +3,7 @@
 #include "control.h"
 #include "creditsschedule.h"
 #include "failurereport.h"
-#include "soundfolders.h"
+#include "switches.h"
 
 #include <chrono>
 #include <optional>

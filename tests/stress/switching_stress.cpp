@@ -7,7 +7,7 @@
 // and the folder must stand in an arrangement that the switches can leave it in.
 
 #include "gamefolder.h"
-#include "soundfolders.h"
+#include "switches.h"
 
 #include <array>
 #include <chrono>

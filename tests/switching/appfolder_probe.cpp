@@ -3,7 +3,7 @@
 
 #include "appfolder.h"
 #include "failurereport.h"
-#include "soundfolders.h"
+#include "switches.h"
 
 #include <cstdio>
 

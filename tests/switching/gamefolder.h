@@ -1,6 +1,6 @@
 #pragma once
 
-#include "soundfolders.h"
+#include "switches.h"
 
 #include <filesystem>
 #include <string>

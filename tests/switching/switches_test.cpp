@@ -1,5 +1,5 @@
 #include "gamefolder.h"
-#include "soundfolders.h"
+#include "switches.h"
 
 #include <doctest/doctest.h>
 

@@ -1,5 +1,5 @@
 #include "gamefolder.h"
-#include "norename.h"
+#include "renamenoreplace.h"
 
 #include <doctest/doctest.h>
 

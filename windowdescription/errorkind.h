@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-namespace switching {
+namespace description {
 
 // What a failed rename's error says about the game folder, as far as a player can act on it.
 enum class ErrorKind {
@@ -15,4 +15,4 @@ enum class ErrorKind {
 
 ErrorKind kindOfError(const std::error_code &error);
 
-} // namespace switching
+} // namespace description

@@ -1,6 +1,6 @@
-#include "soundfolders.h"
+#include "switches.h"
 
-#include "norename.h"
+#include "renamenoreplace.h"
 #include "soundarrangement.h"
 
 namespace switching {

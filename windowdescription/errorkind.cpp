@@ -5,13 +5,13 @@
 #include <windows.h>
 #endif
 
-namespace switching {
+namespace description {
 
 ErrorKind kindOfError(const std::error_code &error)
 {
 #ifdef _WIN32
     // Windows' own numbers first: they map onto the portable conditions only roughly.
-    if (error.category() == WindowsErrorCategory::instance()) {
+    if (error.category() == switching::WindowsErrorCategory::instance()) {
         switch (error.value()) {
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION:
@@ -38,4 +38,4 @@ ErrorKind kindOfError(const std::error_code &error)
     return ErrorKind::Other;
 }
 
-} // namespace switching
+} // namespace description

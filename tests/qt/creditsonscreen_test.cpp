@@ -127,4 +127,4 @@ void TestCreditsScroller::creditsAreDrawnOnlyInsideTheFrame()
 }
 
 QTEST_MAIN(TestCreditsScroller)
-#include "creditsscroller_test.moc"
+#include "creditsonscreen_test.moc"

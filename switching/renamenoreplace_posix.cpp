@@ -1,4 +1,4 @@
-#include "norename.h"
+#include "renamenoreplace.h"
 
 #include <cerrno>
 #include <cstdio>
