@@ -1,7 +1,10 @@
 #include "startup.h"
 
+#include "mainwindow.h"
+
 #include <QApplication>
 #include <QFont>
+#include <QStringList>
 
 void configurePlatform()
 {
@@ -12,14 +15,23 @@ void configurePlatform()
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
+QFont fontFor(const description::Font &wanted)
+{
+    QStringList families{
+        QString::fromUtf8(wanted.face.data(), static_cast<qsizetype>(wanted.face.size()))};
+    for (const std::string_view standIn : wanted.standIns)
+        families << QString::fromUtf8(standIn.data(), static_cast<qsizetype>(standIn.size()));
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSizeF(wanted.points);
+    font.setWeight(static_cast<QFont::Weight>(wanted.weight));
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
+    font.setStrikeOut(wanted.strikeOut);
+    return font;
+}
+
 void installProgramFonts()
 {
-    // Dancing Script is upright, as the credit line asks, and opens much faster than the
-    // Type 1 file that Z003 is often found as.
-    QFont::insertSubstitutions(QStringLiteral("Ondine"),
-                               {QStringLiteral("Dancing Script"), QStringLiteral("Z003"),
-                                QStringLiteral("URW Chancery L")});
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(7.5);
-    QApplication::setFont(font);
+    QApplication::setFont(fontFor(description::defaultFont()));
 }

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "control.h"
+
+#include <QFont>
+
 // What the program sets up around its QApplication, shared with the harnesses that measure it.
 
 // Before the QApplication exists: how the window system is to be used.
 void configurePlatform();
 
-// After: the fonts the window's layout was measured with, the application's default font and
-// a calligraphic face standing in for the credit line's "Ondine" where that is not installed.
+// After: the window's default font from its description, with which its layout was measured.
 void installProgramFonts();
+
+// The font a row of the description asks for, with its stand-ins after it.
+QFont fontFor(const description::Font &wanted);

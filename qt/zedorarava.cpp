@@ -3,6 +3,7 @@
 #include "creditslabel.h"
 #include "failuredialog.h"
 #include "mainwindow.h"
+#include "startup.h"
 #include "wrappingbutton.h"
 
 #include <QApplication>
@@ -27,18 +28,6 @@ QRect pixels(twips::Rect rect)
 {
     const twips::Rect drawn = twips::toPixels(rect);
     return {drawn.left, drawn.top, drawn.width, drawn.height};
-}
-
-QFont fontFor(const description::Font &wanted)
-{
-    // Where the face is not installed, installProgramFonts() names one to stand in for it.
-    QFont font(fromUtf8(wanted.face));
-    font.setPointSizeF(wanted.points);
-    font.setWeight(static_cast<QFont::Weight>(wanted.weight));
-    font.setItalic(wanted.italic);
-    font.setUnderline(wanted.underline);
-    font.setStrikeOut(wanted.strikeOut);
-    return font;
 }
 
 Qt::Alignment alignmentFor(description::Alignment alignment)

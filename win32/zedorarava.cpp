@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <cwchar>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -26,13 +27,6 @@ constexpr UINT_PTR scrollTimer = 1;
 // and Escape.
 constexpr int firstControlId = 100;
 constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-
-// Arial at 7.5 points: every caption and text fits its control with room to spare. Where
-// Arial is missing (wine) Liberation Sans, drawn to the same measures, stands in.
-constexpr std::array<const wchar_t *, 2> defaultFaces = {L"Arial", L"Liberation Sans"};
-constexpr float defaultPoints = 7.5f;
-// Open-licensed and calligraphic, carried in the executable for where "Ondine" is missing.
-constexpr const wchar_t *creditLineStandIn = L"Dancing Script";
 
 int idFor(Role role)
 {
@@ -57,13 +51,13 @@ bool fontInstalled(const std::wstring &face)
     return found;
 }
 
-HFONT makeFont(const wchar_t *face, float points, int weight, int charset, bool italic,
-               bool underline, bool strikeOut, int dpi)
+HFONT makeFont(const std::wstring &face, const description::Font &wanted, int dpi)
 {
-    return CreateFontW(-twips::pointsToPixels(points, dpi), 0, 0, 0, weight, italic ? TRUE : FALSE,
-                       underline ? TRUE : FALSE, strikeOut ? TRUE : FALSE,
-                       static_cast<DWORD>(charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                       CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
+    return CreateFontW(-twips::pointsToPixels(wanted.points, dpi), 0, 0, 0, wanted.weight,
+                       wanted.italic ? TRUE : FALSE, wanted.underline ? TRUE : FALSE,
+                       wanted.strikeOut ? TRUE : FALSE, static_cast<DWORD>(wanted.charset),
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, face.c_str());
 }
 
 const wchar_t *classFor(Kind kind)
@@ -111,12 +105,12 @@ ZedorArava::~ZedorArava()
 {
     if (window_ != nullptr)
         DestroyWindow(window_);
-    for (HGDIOBJ object : {static_cast<HGDIOBJ>(defaultFont_),
-                           static_cast<HGDIOBJ>(creditLineFont_), static_cast<HGDIOBJ>(picture_)})
-        if (object != nullptr)
-            DeleteObject(object);
-    if (embeddedFont_ != nullptr)
-        RemoveFontMemResourceEx(embeddedFont_);
+    for (const auto &[wanted, font] : fonts_)
+        DeleteObject(font);
+    if (picture_ != nullptr)
+        DeleteObject(picture_);
+    if (carriedFont_ != nullptr)
+        RemoveFontMemResourceEx(carriedFont_);
 }
 
 bool ZedorArava::create(int showCommand)
@@ -284,40 +278,45 @@ void ZedorArava::chainTabOrder()
 
 void ZedorArava::createFonts()
 {
-    for (HFONT font : {defaultFont_, creditLineFont_})
-        if (font != nullptr)
-            DeleteObject(font);
-    const wchar_t *defaultFace = defaultFaces.front();
-    for (const wchar_t *face : defaultFaces)
-        if (fontInstalled(face)) {
-            defaultFace = face;
-            break;
-        }
-    defaultFont_ =
-        makeFont(defaultFace, defaultPoints, FW_NORMAL, DEFAULT_CHARSET, false, false, false, dpi_);
-
-    const description::Font &wanted = *description::control(Role::CreditLine).font;
-    std::wstring face = switching::wideFromUtf8(wanted.face);
-    if (!fontInstalled(face)) {
-        if (embeddedFont_ == nullptr) {
-            HRSRC found = FindResourceW(instance_, MAKEINTRESOURCEW(IDR_CREDIT_LINE_FONT), // NOLINT
-                                        RT_RCDATA); // NOLINT(*-pro-type-cstyle-cast)
-            HGLOBAL loaded = found != nullptr ? LoadResource(instance_, found) : nullptr;
-            DWORD fonts = 0;
-            if (loaded != nullptr)
-                embeddedFont_ = AddFontMemResourceEx(
-                    LockResource(loaded), SizeofResource(instance_, found), nullptr, &fonts);
-        }
-        face = creditLineStandIn;
-    }
-    creditLineFont_ = makeFont(face.c_str(), wanted.points, wanted.weight, wanted.charset,
-                               wanted.italic, wanted.underline, wanted.strikeOut, dpi_);
-
+    for (const auto &[wanted, font] : fonts_)
+        DeleteObject(font);
+    fonts_.clear();
     for (const description::Control &row : description::controls()) {
-        HFONT font = row.font != nullptr ? creditLineFont_ : defaultFont_;
-        SendMessageW(controlFor(row.role), WM_SETFONT, reinterpret_cast<WPARAM>(font), // NOLINT
+        const description::Font &wanted = description::fontOf(row);
+        auto made = std::ranges::find(fonts_, &wanted, &FontMade::first);
+        if (made == fonts_.end()) {
+            fonts_.emplace_back(&wanted, makeFont(faceFor(wanted), wanted, dpi_));
+            made = std::prev(fonts_.end());
+        }
+        SendMessageW(controlFor(row.role), WM_SETFONT,
+                     reinterpret_cast<WPARAM>(made->second), // NOLINT(*-reinterpret-cast)
                      TRUE);
     }
+}
+
+// The face itself, or the first stand-in that is installed; where none is, the one the program
+// carries, or else the face, for the system to match.
+std::wstring ZedorArava::faceFor(const description::Font &wanted)
+{
+    std::wstring face = switching::wideFromUtf8(wanted.face);
+    if (fontInstalled(face))
+        return face;
+    for (const std::string_view standIn : wanted.standIns) {
+        if (fontInstalled(switching::wideFromUtf8(standIn)))
+            return switching::wideFromUtf8(standIn);
+    }
+    if (!wanted.carried || wanted.standIns.empty())
+        return face;
+    if (carriedFont_ == nullptr) {
+        HRSRC found = FindResourceW(instance_, MAKEINTRESOURCEW(IDR_CREDIT_LINE_FONT), // NOLINT
+                                    RT_RCDATA); // NOLINT(*-pro-type-cstyle-cast)
+        HGLOBAL loaded = found != nullptr ? LoadResource(instance_, found) : nullptr;
+        DWORD fonts = 0;
+        if (loaded != nullptr)
+            carriedFont_ = AddFontMemResourceEx(LockResource(loaded),
+                                                SizeofResource(instance_, found), nullptr, &fonts);
+    }
+    return switching::wideFromUtf8(wanted.standIns.front());
 }
 
 void ZedorArava::layOut()

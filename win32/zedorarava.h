@@ -8,6 +8,9 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
 
 // The program's one window, built from its description: one window procedure that hands each
 // message to a small handler, and the dialog manager for the keyboard.
@@ -36,6 +39,7 @@ private:
     void createControls();
     void chainTabOrder();
     void createFonts();
+    std::wstring faceFor(const description::Font &wanted);
     void layOut();
     void wakeCredits();
     void drawCredits(const description::WindowModel::Credits &credits);
@@ -59,8 +63,8 @@ private:
     std::array<HWND, 10> controls_{};
     HWND focusBeforeDeactivation_ = nullptr;
     int dpi_ = 96;
-    HFONT defaultFont_ = nullptr;
-    HFONT creditLineFont_ = nullptr;
-    HANDLE embeddedFont_ = nullptr;
+    using FontMade = std::pair<const description::Font *, HFONT>;
+    std::vector<FontMade> fonts_;
+    HANDLE carriedFont_ = nullptr;
     HBITMAP picture_ = nullptr;
 };

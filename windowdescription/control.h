@@ -3,6 +3,7 @@
 #include "twips.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace description {
@@ -46,6 +47,10 @@ enum class SystemColour {
 struct Font
 {
     std::string_view face;
+    // Taken in this order where the face is not installed; the program carries the first of
+    // them where carried is set.
+    std::span<const std::string_view> standIns;
+    bool carried;
     float points;
     int weight;
     int charset;
@@ -65,7 +70,7 @@ struct Control
     std::optional<int> tabIndex = {};
     Alignment alignment = Alignment::Left;
     std::optional<SystemColour> background = {}; // none: the picture covers the control
-    const Font *font = nullptr;                  // none: the toolkit's default
+    const Font *font = nullptr;                  // none: the window's default font
     std::string_view accessibleName = {};        // where the text does not name it
     std::string_view accessibleDescription = {};
     Action action = Action::None;

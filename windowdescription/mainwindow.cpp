@@ -10,9 +10,18 @@ namespace description {
 
 namespace {
 
-// Asked for by name; where it is not installed each front-end puts a calligraphic face in
-// its place.
-constexpr Font creditLineFont{"Ondine", 9.75f, 400, 0, false, false, false};
+// Asked for by name; where it is not installed a calligraphic face stands in, Dancing Script
+// first: it is upright, as the credit line asks, open-licensed, and carried by the Windows
+// program; Z003 is often found only as a slow Type 1 file.
+constexpr std::array<std::string_view, 3> creditLineStandIns{"Dancing Script", "Z003",
+                                                             "URW Chancery L"};
+constexpr Font creditLineFont{"Ondine", creditLineStandIns, true, 9.75f, 400, 0, false, false,
+                              false};
+
+// Arial at 7.5 points: every caption and text fits its control with room to spare. Liberation
+// Sans, drawn to the same measures, stands in where Arial is missing.
+constexpr std::array<std::string_view, 1> defaultStandIns{"Liberation Sans"};
+constexpr Font windowFont{"Arial", defaultStandIns, false, 7.5f, 400, 1, false, false, false};
 
 std::array<Control, 10> makeControls()
 {
@@ -107,6 +116,16 @@ std::array<Control, 10> makeControls()
 }
 
 } // namespace
+
+const Font &defaultFont()
+{
+    return windowFont;
+}
+
+const Font &fontOf(const Control &row)
+{
+    return row.font != nullptr ? *row.font : windowFont;
+}
 
 std::span<const Control> controls()
 {

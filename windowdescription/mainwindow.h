@@ -29,6 +29,10 @@ inline constexpr int scrollInterval = 10; // milliseconds from one tick of the c
 std::span<const Control> controls();
 const Control &control(Role role);
 
+// The window's font, which every control has that names none of its own.
+const Font &defaultFont();
+const Font &fontOf(const Control &row);
+
 // The controls that take the focus, in keyboard order; Tab after the last goes to the first.
 std::vector<Role> tabChain();
 
