@@ -19,8 +19,9 @@ CONFIGURE = scripts/configure
 TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake
 TEST_RESULTS = $(BUILD_DIR)/test-results
 
-# The executable's name is set once, in CMakeLists.txt.
-EXECUTABLE := $(shell sed -n 's/^set(PLIMO_EXECUTABLE_NAME "\(.*\)")$$/\1/p' CMakeLists.txt)
+# The executable's name is set once, in CMakeLists.txt, which leaves it in each build folder;
+# it is read when a recipe runs, after the build.
+EXECUTABLE = $(shell cat "$(BUILD_DIR)/executable-name")
 DEMO_DIR := $(BUILD_DIR)/demo-game
 
 .PHONY: all build windows run display install check-game-dir test test-start test-native \
@@ -42,7 +43,7 @@ windows:
 	    $(TOOLCHAIN) -- -DCMAKE_BUILD_TYPE=Release
 	@$(STEP) $(WINDOWS_BUILD_DIR)/logs/build.log "building the program for Windows" \
 	    cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS) --target plimosound_windows
-	@echo "The program for Windows: $(WINDOWS_BUILD_DIR)/$(EXECUTABLE).exe"
+	@echo "The program for Windows: $(WINDOWS_BUILD_DIR)/$$(cat $(WINDOWS_BUILD_DIR)/executable-name).exe"
 
 # The game folder and FORCE reach the shell as data, never as part of a command.
 export PLIMO_GAME_DIR := $(value GAME_DIR)
@@ -64,7 +65,7 @@ run: display build
 
 display:
 	@if [ "$$(uname -s)" = Linux ] && [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ]; then \
-	    echo "make run: the program needs a graphical session (DISPLAY or WAYLAND_DISPLAY is not set); to try it on a virtual screen, install the package xvfb and run: xvfb-run -a make run" >&2; \
+	    echo "make run: the program needs a graphical session (DISPLAY or WAYLAND_DISPLAY is not set); to try it on a virtual screen, install the packages xvfb and xauth and run: xvfb-run -a make run" >&2; \
 	    exit 1; \
 	fi
 

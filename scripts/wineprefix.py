@@ -11,11 +11,13 @@ QUIET = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": su
 
 
 def environment(prefix):
-    """Quiet, without the Mono and Gecko installers' prompts or the menu builder, which would
-    write launchers into the user's home, and in a UTF-8 locale, without which wine can neither
-    make nor find a file whose name is not plain ASCII."""
-    return {"WINEPREFIX": str(prefix), "WINEDEBUG": "-all",
-            "WINEDLLOVERRIDES": "mscoree,mshtml=;winemenubuilder.exe=d", "LC_ALL": "C.UTF-8"}
+    """What scripts/wine.env says, in the prefix given."""
+    settings = {"WINEPREFIX": str(prefix)}
+    for line in (Path(__file__).resolve().parent / "wine.env").read_text().splitlines():
+        if line and not line.startswith("#"):
+            name, _, value = line.partition("=")
+            settings[name] = value
+    return settings
 
 
 def prepare(prefix, display):
