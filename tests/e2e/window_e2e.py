@@ -151,10 +151,6 @@ class Failure(Exception):
     pass
 
 
-class Skip(Exception):
-    pass
-
-
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -227,8 +223,15 @@ def state(folder):
 
 
 def xdotool(display, *args):
+    """Runs xdotool and gives the words it printed. A call that fails fails the case, so that
+    a click or a key that never arrived cannot pass for one that changed nothing; only a search
+    that finds nothing is an answer rather than a failure."""
     result = subprocess.run(["xdotool", *args], env={**os.environ, "DISPLAY": display},
                             capture_output=True, text=True, timeout=20)
+    found_nothing = args[0] == "search" and result.returncode == 1 and not result.stdout.strip()
+    if result.returncode != 0 and not found_nothing:
+        raise Failure(f"xdotool {' '.join(args)} failed with status {result.returncode}: "
+                      + result.stderr.strip())
     return result.stdout.split()
 
 
@@ -260,12 +263,11 @@ class Program:
                 break
             self.close()
             said = self.said()
-            # Now and then the X server turns a new client away, or wine's own loader trips
-            # over an assertion before the program runs (exit status 127); that is the test's
-            # display or wine, not the program.
-            if attempt == 0 and ("connect to display" in said or
-                                 "Inconsistency detected by ld.so" in said):
-                print(f"    the program did not get to start, started it again: {said}")
+            # Now and then wine's own loader trips over an assertion before the program runs
+            # (exit status 127): that is wine, not the program, and it is said out loud.
+            if attempt == 0 and isinstance(PLATFORM, Wine) and \
+                    "Inconsistency detected by ld.so" in said:
+                print(f"    WINE'S LOADER FAILED BEFORE THE PROGRAM RAN; STARTED IT AGAIN: {said}")
                 continue
             raise Failure(f"the window did not appear (exit status {self.process.returncode}): "
                           + said)
@@ -423,9 +425,18 @@ def exit_by_mouse(program, game):
     print(f"    Exit took {1000 * (time.monotonic() - started):.0f} ms")
 
 
+def skipped_unless(condition, reason):
+    """Marks a case to be skipped, before its program is started, where condition() is
+    false."""
+    def mark(case):
+        case.skip_reason = lambda: None if condition() else reason
+        return case
+    return mark
+
+
+@skipped_unless(lambda: PLATFORM.destroyed_windows_are_seen,
+                "wine does not pass on that another X client destroyed a window")
 def main_window_destroyed(program, game):
-    if not PLATFORM.destroyed_windows_are_seen:
-        raise Skip("wine does not pass on that another X client destroyed a window")
     xdotool(program.display, "windowclose", program.window)
     ended = wait_for(lambda: program.process.poll() is not None, timeout=3)
     check(ended, "the program kept running without its window")
@@ -433,9 +444,9 @@ def main_window_destroyed(program, game):
     check(game.state() == NORMAL, f"folders changed to {game.state()!r}")
 
 
+@skipped_unless(lambda: PLATFORM.destroyed_windows_are_seen,
+                "wine does not pass on that another X client destroyed a window")
 def report_destroyed(program, game):
-    if not PLATFORM.destroyed_windows_are_seen:
-        raise Skip("wine does not pass on that another X client destroyed a window")
     program.click("Restore")
     reports = wait_for(program.reports)
     check(reports, "no error report appeared")
@@ -514,8 +525,6 @@ def folder_removed_while_open(program, game):
 
 def set_replaced_by(kind):
     def case(program, game):
-        if kind == "link" and not PLATFORM.unix_links_are_links:
-            raise Skip("wine renames the folder a Unix symbolic link points to, not the link")
         kept = game.root / "full set kept aside"
         (game.folder / "sound").rename(kept)
         if kind == "file":
@@ -535,6 +544,10 @@ def set_replaced_by(kind):
             check(not program.reports(), "a report appeared")
         check(describe(kept) == "full", "the set kept aside was touched")
         check(program.alive(), "the window did not survive")
+    if kind == "link":
+        return skipped_unless(lambda: PLATFORM.unix_links_are_links,
+                              "wine renames the folder a Unix symbolic link points to, "
+                              "not the link")(case)
     return case
 
 
@@ -636,6 +649,11 @@ def run_cases(display, program_path):
     for name, arrangement, case in CASES:
         if only not in name:
             continue
+        reason = getattr(case, "skip_reason", lambda: None)()
+        if reason:
+            print(f"skip - {name}: {reason}")
+            skipped += 1
+            continue
         game = Game(arrangement)
         program = None
         try:
@@ -644,9 +662,6 @@ def run_cases(display, program_path):
             check(game.state(game.elsewhere) == NORMAL, "the working folder was touched")
             print(f"ok - {name}")
             passed += 1
-        except Skip as reason:
-            print(f"skip - {name}: {reason}")
-            skipped += 1
         except Failure as failure:
             print(f"FAIL - {name}: {failure}")
             if program and program.process.poll() is not None:
