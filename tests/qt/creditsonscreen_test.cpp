@@ -1,4 +1,5 @@
 #include "creditslabel.h"
+#include "mainwindow.h"
 #include "startup.h"
 #include "zedorarava.h"
 
@@ -7,9 +8,19 @@
 
 #include <memory>
 
+namespace {
+
+QString name(description::Role role)
+{
+    const std::string_view text = description::control(role).name;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
 // The window moves its credits label where the scroller says; the scroller's arithmetic has
 // tests of its own.
-class TestCreditsScroller : public QObject
+class TestCreditsOnScreen : public QObject
 {
     Q_OBJECT
 
@@ -30,26 +41,26 @@ private:
     QWidget *frame = nullptr;
 };
 
-void TestCreditsScroller::initTestCase()
+void TestCreditsOnScreen::initTestCase()
 {
     installProgramFonts();
 }
 
-void TestCreditsScroller::init()
+void TestCreditsOnScreen::init()
 {
     window = std::make_unique<ZedorArava>([](std::error_code &) { return "/nonexistent"; });
     timer = window->findChild<QTimer *>(QStringLiteral("tmrScroll"));
-    credits = window->findChild<CreditsLabel *>(QStringLiteral("lblMsg"));
-    frame = window->findChild<QWidget *>(QStringLiteral("picHolder"));
+    credits = window->findChild<CreditsLabel *>(name(description::Role::Credits));
+    frame = window->findChild<QWidget *>(name(description::Role::CreditsFrame));
     QVERIFY(timer && credits && frame);
 }
 
-void TestCreditsScroller::cleanup()
+void TestCreditsOnScreen::cleanup()
 {
     window.reset();
 }
 
-void TestCreditsScroller::loadPlacesTheCreditsBelowTheFrame()
+void TestCreditsOnScreen::loadPlacesTheCreditsBelowTheFrame()
 {
     // 735 twips: the area inside the border is 45 pixels high, so nothing of the text shows.
     QCOMPARE(credits->y(), 49);
@@ -59,7 +70,7 @@ void TestCreditsScroller::loadPlacesTheCreditsBelowTheFrame()
     QVERIFY(!timer->isActive());
 }
 
-void TestCreditsScroller::everyWakeMovesTheCreditsAPixel()
+void TestCreditsOnScreen::everyWakeMovesTheCreditsAPixel()
 {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -80,7 +91,7 @@ void TestCreditsScroller::everyWakeMovesTheCreditsAPixel()
     QVERIFY(timer->interval() <= 20);
 }
 
-void TestCreditsScroller::nothingWakesWhileNobodyCanSeeTheCredits()
+void TestCreditsOnScreen::nothingWakesWhileNobodyCanSeeTheCredits()
 {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -100,7 +111,7 @@ void TestCreditsScroller::nothingWakesWhileNobodyCanSeeTheCredits()
 
 // Whatever the position of the credits, the window outside the area inside the frame's
 // border looks the same, the border included.
-void TestCreditsScroller::creditsAreDrawnOnlyInsideTheFrame()
+void TestCreditsOnScreen::creditsAreDrawnOnlyInsideTheFrame()
 {
     timer->stop();
     window->show();
@@ -126,5 +137,5 @@ void TestCreditsScroller::creditsAreDrawnOnlyInsideTheFrame()
     QVERIFY(insideChanged);
 }
 
-QTEST_MAIN(TestCreditsScroller)
+QTEST_MAIN(TestCreditsOnScreen)
 #include "creditsonscreen_test.moc"

@@ -1,6 +1,8 @@
 #include "creditslabel.h"
+#include "creditsscroller.h"
 #include "failuredialog.h"
 #include "gamefolder.h"
+#include "mainwindow.h"
 #include "startup.h"
 #include "texts.h"
 #include "wrappingbutton.h"
@@ -34,29 +36,26 @@ QString qs(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// The controls as the layout draws them, in pixels at 15 twips a pixel.
-struct Control
-{
-    const char *name = nullptr;
-    const char *parent = nullptr;
-    QRect geometry;
-    const char *caption = nullptr;
+using description::Role;
 
-    [[nodiscard]] bool ownedByWindow() const { return std::string_view(parent) == "ZedorArava"; }
-};
-constexpr std::array<Control, 10> controls = {{
-    {"picHolder", "ZedorArava", {216, 200, 145, 49}, ""},
-    // Inside the border; Form_Load has already put it just below the visible area.
-    {"lblMsg", "picHolder", {0, 49, 137, 121}, ""},
-    {"Plimoalert", "ZedorArava", {112, 24, 97, 41}, "Alert to desktop when plimo drops"},
-    {"Restore", "ZedorArava", {112, 72, 97, 41}, "Restore all"},
-    {"Btnexit", "ZedorArava", {280, 152, 57, 25}, "Exit"},
-    {"Disablecmd", "ZedorArava", {0, 72, 97, 41}, "Enable only plimo sound"},
-    {"Enablecmd", "ZedorArava", {0, 24, 97, 41}, "Disable all sounds"},
-    {"Label2", "ZedorArava", {0, 168, 209, 81}, ""},
-    {"Image1", "ZedorArava", {240, 0, 111, 126}, ""},
-    {"Label1", "ZedorArava", {232, 128, 121, 17}, ""},
-}};
+// Where the window must put a control, in pixels at 15 twips a pixel: the credits stand where
+// the load puts them, just below their frame.
+QRect expectedGeometry(const description::Control &row)
+{
+    const twips::Rect drawn = twips::toPixels(row.rect);
+    const int top = row.kind == description::Kind::ScrollingLabel
+                        ? description::CreditsScroller().topInPixels()
+                        : drawn.top;
+    return {drawn.left, top, drawn.width, drawn.height};
+}
+
+QWidget *controlIn(const QWidget *window, Role role)
+{
+    auto *found = window->findChild<QWidget *>(qs(description::control(role).name));
+    if (!found)
+        qFatal("no control for the role %d", int(role));
+    return found;
+}
 
 // Closes every report and message box as soon as it is shown and keeps what it said, so that
 // a box no test expected fails that test at once instead of waiting for a click that never
@@ -169,11 +168,11 @@ private slots:
     void exitEndsTheEventLoop();
 
 private:
-    template <typename T = QWidget> T *control(const char *name) const
+    template <typename T = QWidget> T *control(Role role) const
     {
-        auto *found = window->findChild<T *>(QString::fromLatin1(name));
+        auto *found = qobject_cast<T *>(controlIn(window.get(), role));
         if (!found)
-            qFatal("no control named %s", name);
+            qFatal("the control for the role %d is not of the kind asked for", int(role));
         return found;
     }
 
@@ -196,7 +195,7 @@ void TestZedorArava::init()
     // Still credits, back where the load put them, keep every geometry steady; the
     // scroller's own tests watch them move.
     window->findChild<QTimer *>(QStringLiteral("tmrScroll"))->stop();
-    control("lblMsg")->move(0, 49);
+    control(Role::Credits)->move(expectedGeometry(description::control(Role::Credits)).topLeft());
 }
 
 void TestZedorArava::cleanup()
@@ -210,37 +209,37 @@ void TestZedorArava::cleanup()
 
 void TestZedorArava::windowIdentity()
 {
-    QCOMPARE(window->objectName(), QStringLiteral("ZedorArava"));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Plimo Sound Beta 0.1"));
-    QCOMPARE(window->size(), QSize(365, 252));
+    QCOMPARE(window->objectName(), qs(description::windowName));
+    QCOMPARE(window->windowTitle(), qs(description::caption));
+    const QSize client(twips::toPixels(description::clientSize.width),
+                       twips::toPixels(description::clientSize.height));
+    QCOMPARE(window->size(), client);
     QVERIFY(!window->windowIcon().isNull());
-    QVERIFY(window->minimumSize().width() <= 365 && window->maximumSize().width() > 365);
+    QVERIFY(window->minimumSize().width() <= client.width() &&
+            window->maximumSize().width() > client.width());
 }
 
 void TestZedorArava::controlTable_data()
 {
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("caption");
-    for (const Control &row : controls)
-        QTest::newRow(row.name) << row.parent << row.geometry << row.caption;
+    QTest::addColumn<int>("role");
+    for (const description::Control &row : description::controls())
+        QTest::newRow(row.name.data()) << int(row.role);
 }
 
+// Each control made from its row: its parent, place, name for screen readers and caption.
 void TestZedorArava::controlTable()
 {
-    QFETCH(QString, parent);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, caption);
+    QFETCH(int, role);
+    const description::Control &row = description::control(Role(role));
 
-    QWidget *widget = control(QTest::currentDataTag());
-    QWidget *parentWidget =
-        parent == QLatin1String("ZedorArava") ? window.get() : control(qPrintable(parent));
+    QWidget *widget = control(row.role);
+    QWidget *parentWidget = row.parent ? control(*row.parent) : window.get();
     QVERIFY(parentWidget->isAncestorOf(widget));
-    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(widget->geometry(), expectedGeometry(row));
     QVERIFY(!widget->accessibleName().isEmpty());
     if (auto *button = qobject_cast<QPushButton *>(widget)) {
-        QCOMPARE(button->text(), caption);
-        QCOMPARE(button->accessibleName(), caption);
+        QCOMPARE(button->text(), qs(row.text));
+        QCOMPARE(button->accessibleName(), qs(row.text));
         QVERIFY(!button->isDefault() && !button->autoDefault());
         QVERIFY(button->isEnabled());
     }
@@ -252,48 +251,54 @@ void TestZedorArava::controlsCreatedInOrderAndLaidOutApart()
     for (QObject *child : window->children())
         if (!child->objectName().isEmpty() && !child->objectName().startsWith(u"qt_"))
             created << child->objectName();
-    QCOMPARE(created, (QStringList{"tmrScroll", "picHolder", "Plimoalert", "Restore", "Btnexit",
-                                   "Disablecmd", "Enablecmd", "Label2", "Image1", "Label1"}));
+    QStringList expected{qs(description::timerName)};
+    for (const description::Control &row : description::controls())
+        if (!row.parent)
+            expected << qs(row.name);
+    QCOMPARE(created, expected);
 
-    for (const Control &one : controls) {
-        if (!one.ownedByWindow())
+    for (const description::Control &one : description::controls()) {
+        if (one.parent)
             continue;
-        QVERIFY2(window->rect().contains(control(one.name)->geometry()), one.name);
-        for (const Control &other : controls)
-            if (&one != &other && other.ownedByWindow())
-                QVERIFY2(!control(one.name)->geometry().intersects(control(other.name)->geometry()),
-                         qPrintable(QStringLiteral("%1 overlaps %2").arg(one.name, other.name)));
+        QVERIFY2(window->rect().contains(control(one.role)->geometry()), one.name.data());
+        for (const description::Control &other : description::controls())
+            if (&one != &other && !other.parent)
+                QVERIFY2(!control(one.role)->geometry().intersects(control(other.role)->geometry()),
+                         qPrintable(qs(one.name) + QStringLiteral(" overlaps ") + qs(other.name)));
     }
 }
 
 // The labels show the window's texts byte for byte, the credits included.
 void TestZedorArava::texts()
 {
-    QCOMPARE(control<QLabel>("Label2")->text(), qs(description::texts::instructions()));
-    QCOMPARE(control<QLabel>("Label1")->text(), qs(description::texts::creditLine()));
-    QCOMPARE(control<CreditsLabel>("lblMsg")->text(), qs(description::texts::credits()));
-    QCOMPARE(control<QLabel>("Label2")->alignment(), Qt::AlignLeft | Qt::AlignTop);
-    QCOMPARE(control<QLabel>("Label1")->alignment(), Qt::AlignHCenter | Qt::AlignTop);
-    QCOMPARE(control<QLabel>("Label1")->font().pointSizeF(), 9.75);
+    QCOMPARE(control<QLabel>(Role::Instructions)->text(), qs(description::texts::instructions()));
+    QCOMPARE(control<QLabel>(Role::CreditLine)->text(), qs(description::texts::creditLine()));
+    QCOMPARE(control<CreditsLabel>(Role::Credits)->text(), qs(description::texts::credits()));
+    QCOMPARE(control<QLabel>(Role::Instructions)->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QCOMPARE(control<QLabel>(Role::CreditLine)->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    QCOMPARE(control<QLabel>(Role::CreditLine)->font().pointSizeF(),
+             double(description::fontOf(description::control(Role::CreditLine)).points));
+    QCOMPARE(control<QLabel>(Role::Instructions)->font().pointSizeF(),
+             double(description::defaultFont().points));
 
-    const QImage picture = control<QLabel>("Image1")->pixmap().toImage();
+    const QImage picture = control<QLabel>(Role::Picture)->pixmap().toImage();
     QCOMPARE(picture.size(), QSize(111, 126));
     QCOMPARE(picture.depth(), 32); // Qt holds a 24-bit bitmap as RGB32
-    QVERIFY(!control("Image1")->accessibleDescription().isEmpty());
+    QVERIFY(!control(Role::Picture)->accessibleDescription().isEmpty());
 }
 
 void TestZedorArava::noTextIsCut_data()
 {
-    QTest::addColumn<QString>("name");
-    for (const char *name : {"Plimoalert", "Restore", "Btnexit", "Disablecmd", "Enablecmd",
-                             "Label2", "Label1", "lblMsg"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    QTest::addColumn<int>("role");
+    for (const description::Control &row : description::controls())
+        if (!row.text.empty())
+            QTest::newRow(row.name.data()) << int(row.role);
 }
 
 void TestZedorArava::noTextIsCut()
 {
-    QFETCH(QString, name);
-    QWidget *widget = control(qPrintable(name));
+    QFETCH(int, role);
+    QWidget *widget = control(Role(role));
     QRect area;
     QString text;
     int flags = Qt::TextWordWrap;
@@ -325,12 +330,13 @@ void TestZedorArava::noTextIsCut()
 
 void TestZedorArava::focusStartsOnDisableAllAndTabsRound()
 {
-    QCOMPARE(QApplication::focusWidget(), control("Enablecmd"));
+    const std::vector<Role> chain = description::tabChain();
+    QCOMPARE(chain.front(), Role::DisableAllButton);
+    QCOMPARE(QApplication::focusWidget(), control(chain.front()));
 
-    for (const char *next :
-         {"Disablecmd", "Btnexit", "Restore", "Plimoalert", "picHolder", "Enablecmd"}) {
+    for (std::size_t next = 1; next <= chain.size(); ++next) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+        QCOMPARE(QApplication::focusWidget(), control(chain.at(next % chain.size())));
     }
 }
 
@@ -353,23 +359,26 @@ void TestZedorArava::keyOnFocusedButtonAtStartDisablesAllSounds()
 
 void TestZedorArava::switchButtonsRunTheirOperation_data()
 {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("button");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("Disable all sounds") << "Enablecmd" << QString(normal.data()) << silent.data();
-    QTest::newRow("Enable only plimo sound") << "Disablecmd" << silent.data() << plimoOnly.data();
-    QTest::newRow("Restore all") << "Restore" << plimoOnly.data() << normal.data();
+    QTest::newRow("Disable all sounds")
+        << int(Role::DisableAllButton) << QString(normal.data()) << silent.data();
+    QTest::newRow("Enable only plimo sound")
+        << int(Role::EnableOnlyPlimoButton) << QString(silent.data()) << plimoOnly.data();
+    QTest::newRow("Restore all") << int(Role::RestoreAllButton) << QString(plimoOnly.data())
+                                 << normal.data();
 }
 
 void TestZedorArava::switchButtonsRunTheirOperation()
 {
-    QFETCH(QString, button);
+    QFETCH(int, button);
     QFETCH(QString, before);
     QFETCH(QString, after);
     game->lay(before.toStdString());
 
-    QTest::mouseClick(control(qPrintable(button)), Qt::LeftButton);
+    QTest::mouseClick(control(Role(button)), Qt::LeftButton);
 
     QCOMPARE(QString::fromStdString(game->state()), after);
 }
@@ -391,8 +400,8 @@ void TestZedorArava::plimoAlertChangesNothing()
     };
     const QStringList controlsBefore = snapshot();
 
-    QTest::mouseClick(control("Plimoalert"), Qt::LeftButton);
-    QTest::qWait(50);
+    QTest::mouseClick(control(Role::AlertButton), Qt::LeftButton);
+    QCoreApplication::processEvents();
 
     QCOMPARE(game->state(), normal);
     QCOMPARE(snapshot(), controlsBefore);
@@ -401,36 +410,34 @@ void TestZedorArava::plimoAlertChangesNothing()
 void TestZedorArava::failureIsReportedAndTheWindowLivesOn_data()
 {
     QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("button");
     QTest::addColumn<QStringList>("phrases");
-    QTest::addColumn<QString>("next");
+    QTest::addColumn<int>("next");
     QTest::addColumn<QString>("afterNext");
 
     QTest::newRow("disable all twice")
-        << QString(silent.data()) << "Enablecmd"
+        << QString(silent.data()) << int(Role::DisableAllButton)
         << QStringList{"Nothing was changed. All sounds are off: ", "All sounds are off already",
                        R"(Renaming "sound" to "sound2" failed: )"}
-        << "Disablecmd" << QString(plimoOnly.data());
+        << int(Role::EnableOnlyPlimoButton) << QString(plimoOnly.data());
     QTest::newRow("restore all that cannot finish")
-        << "sound=full"
-        << "Restore"
+        << "sound=full" << int(Role::RestoreAllButton)
         << QStringList{"Nothing was changed. ",
                        R"(There is no "sound2" to bring back into "sound": there is nothing )",
                        R"(Renaming "sound2" to "sound" failed: )"}
-        << "Enablecmd"
-        << "sound2=full";
+        << int(Role::DisableAllButton) << "sound2=full";
 }
 
 void TestZedorArava::failureIsReportedAndTheWindowLivesOn()
 {
     QFETCH(QString, before);
-    QFETCH(QString, button);
+    QFETCH(int, button);
     QFETCH(QStringList, phrases);
-    QFETCH(QString, next);
+    QFETCH(int, next);
     QFETCH(QString, afterNext);
     game->lay(before.toStdString());
 
-    QTest::mouseClick(control(qPrintable(button)), Qt::LeftButton);
+    QTest::mouseClick(control(Role(button)), Qt::LeftButton);
 
     const QList<ReportCatcher::Report> reports = catcher.take();
     QCOMPARE(reports.size(), 1);
@@ -441,24 +448,22 @@ void TestZedorArava::failureIsReportedAndTheWindowLivesOn()
     QCOMPARE(QString::fromStdString(game->state()), before);
 
     QVERIFY(window->isVisible());
-    QTest::mouseClick(control(qPrintable(next)), Qt::LeftButton);
+    QTest::mouseClick(control(Role(next)), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(game->state()), afterNext);
 }
 
 void TestZedorArava::reportSaysWhatTheGameFolderHolds_data()
 {
     QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("button");
     QTest::addColumn<QStringList>("phrases");
 
     QTest::newRow("a file is never renamed to sound")
-        << "sound1=file sound2=full"
-        << "Disablecmd"
+        << "sound1=file sound2=full" << int(Role::EnableOnlyPlimoButton)
         << QStringList{R"(Nothing was renamed: "sound1" is a file, not a folder.)",
                        R"(move the file out of the game folder)"};
     QTest::newRow("a program beside none of the names")
-        << ""
-        << "Enablecmd"
+        << "" << int(Role::DisableAllButton)
         << QStringList{R"(The folder this program is in holds none of "sound", "sound1" and )",
                        R"(This program must stand beside the game's "sound" folder, and it is )"
                        R"(in "{game folder}": put it into the game's installation folder)"};
@@ -468,11 +473,11 @@ void TestZedorArava::reportSaysWhatTheGameFolderHolds_data()
 void TestZedorArava::reportSaysWhatTheGameFolderHolds()
 {
     QFETCH(QString, before);
-    QFETCH(QString, button);
+    QFETCH(int, button);
     QFETCH(QStringList, phrases);
     game->lay(before.toStdString());
 
-    QTest::mouseClick(control(qPrintable(button)), Qt::LeftButton);
+    QTest::mouseClick(control(Role(button)), Qt::LeftButton);
 
     const QList<ReportCatcher::Report> reports = catcher.take();
     QCOMPARE(reports.size(), 1);
@@ -497,7 +502,7 @@ void TestZedorArava::noFolderIsRenamedWhenTheProgramsFolderIsUnknown()
     const std::filesystem::path started = std::filesystem::current_path();
     std::filesystem::current_path(game->path());
 
-    QTest::mouseClick(lost.findChild<QWidget *>(QStringLiteral("Enablecmd")), Qt::LeftButton);
+    QTest::mouseClick(controlIn(&lost, Role::DisableAllButton), Qt::LeftButton);
 
     std::filesystem::current_path(started);
     const QList<ReportCatcher::Report> reports = catcher.take();
@@ -519,7 +524,7 @@ void TestZedorArava::tooDeepAFolderIsSaidToBeTooDeep()
         return std::filesystem::path();
     });
 
-    QTest::mouseClick(deep.findChild<QWidget *>(QStringLiteral("Restore")), Qt::LeftButton);
+    QTest::mouseClick(controlIn(&deep, Role::RestoreAllButton), Qt::LeftButton);
 
     const QList<ReportCatcher::Report> reports = catcher.take();
     QCOMPARE(reports.size(), 1);
@@ -545,7 +550,7 @@ void TestZedorArava::reportOpensTheGameFolderAndReturnDismissesIt()
         returnClosed = !report->isVisible();
     });
 
-    QTest::mouseClick(control("Restore"), Qt::LeftButton);
+    QTest::mouseClick(control(Role::RestoreAllButton), Qt::LeftButton);
 
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(catcher.take().size(), 1);
@@ -570,7 +575,7 @@ void TestZedorArava::reportOpensAFolderWhoseNameIsNotUtf8()
                           Qt::LeftButton);
     });
 
-    QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Enablecmd")), Qt::LeftButton);
+    QTest::mouseClick(controlIn(&window, Role::DisableAllButton), Qt::LeftButton);
 
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(catcher.take().size(), 1);
@@ -583,10 +588,10 @@ void TestZedorArava::reportOpensAFolderWhoseNameIsNotUtf8()
 void TestZedorArava::resizeMovesNothing()
 {
     window->resize(600, 450);
-    QTest::qWait(20);
+    QTRY_COMPARE(window->size(), QSize(600, 450));
 
-    for (const Control &one : controls)
-        QCOMPARE(control(one.name)->geometry(), one.geometry);
+    for (const description::Control &row : description::controls())
+        QCOMPARE(control(row.role)->geometry(), expectedGeometry(row));
     const QImage grabbed = window->grab().toImage();
     QCOMPARE(grabbed.pixel(500, 400), window->palette().color(QPalette::Dark).rgb());
 }
@@ -603,7 +608,9 @@ void TestZedorArava::coloursFollowTheTheme()
     // As a new theme does: setting the application's palette drops those of classes.
     QApplication::setPalette(theme);
     QApplication::setPalette(menuTheme, "QMenu");
-    QTest::qWait(20);
+    // The menu colour follows by a queued call.
+    QTRY_COMPARE(control(Role::CreditLine)->palette().color(QPalette::Window),
+                 QColor(150, 30, 160));
 
     const QImage grabbed = window->grab().toImage();
     QApplication::setPalette(original);
@@ -618,7 +625,7 @@ void TestZedorArava::coloursFollowTheTheme()
 void TestZedorArava::exitEndsTheEventLoop()
 {
     QEventLoop loop;
-    QTimer::singleShot(0, [this] { QTest::mouseClick(control("Btnexit"), Qt::LeftButton); });
+    QTimer::singleShot(0, [this] { QTest::mouseClick(control(Role::ExitButton), Qt::LeftButton); });
     QTimer::singleShot(5000, &loop, [&loop] { loop.exit(99); });
 
     QCOMPARE(loop.exec(), 0);

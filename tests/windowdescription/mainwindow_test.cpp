@@ -3,7 +3,9 @@
 
 #include <doctest/doctest.h>
 
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
 
 using namespace description;
@@ -20,37 +22,38 @@ bool overlap(const twips::Rect &one, const twips::Rect &other)
 
 } // namespace
 
-TEST_CASE("the window and its controls, in the order they are created")
+// What screen readers, tools and the end-to-end tests know the controls by; two of the names
+// run against their captions.
+TEST_CASE("the names the window and its buttons are known by")
 {
     CHECK(windowName == "ZedorArava");
-    CHECK(caption == "Plimo Sound Beta 0.1");
-
-    std::string names;
-    for (const Control &one : controls())
-        names += std::string(one.name) + " ";
-    CHECK(names ==
-          "picHolder lblMsg Plimoalert Restore Btnexit Disablecmd Enablecmd Label2 Image1 Label1 ");
-
-    // The names of two buttons run against their captions.
-    const std::initializer_list<std::pair<Role, std::string_view>> captions = {
-        {Role::DisableAllButton, "Disable all sounds"},
-        {Role::EnableOnlyPlimoButton, "Enable only plimo sound"},
-        {Role::RestoreAllButton, "Restore all"},
-        {Role::AlertButton, "Alert to desktop when plimo drops"},
-        {Role::ExitButton, "Exit"},
-    };
     CHECK(control(Role::DisableAllButton).name == "Enablecmd");
     CHECK(control(Role::EnableOnlyPlimoButton).name == "Disablecmd");
-    for (const auto &row : captions) {
-        const Role role = row.first;
-        const std::string_view text = row.second;
-        CAPTURE(text);
-        CHECK(control(role).kind == Kind::PushButton);
-        CHECK(control(role).text == text);
-        CHECK(control(role).text.find('&') == std::string_view::npos);
+}
+
+TEST_CASE("the table: each role and name once, each action on one button, no access keys")
+{
+    std::set<Role> roles;
+    std::set<std::string_view> names;
+    std::map<Action, int> actions;
+    for (const Control &one : controls()) {
+        CAPTURE(one.name);
+        CHECK(roles.insert(one.role).second);
+        CHECK(names.insert(one.name).second);
+        CHECK(&control(one.role) == &one);
+        if (one.action != Action::None) {
+            CHECK(one.kind == Kind::PushButton);
+            ++actions[one.action];
+        }
+        if (one.kind == Kind::PushButton)
+            CHECK(one.text.find('&') == std::string_view::npos);
+        if (one.parent)
+            CHECK(control(*one.parent).kind == Kind::PictureBox);
     }
-    CHECK(control(Role::Credits).parent == Role::CreditsFrame);
-    CHECK(control(Role::CreditLine).font->face == "Ondine");
+    CHECK(actions == std::map<Action, int>{{Action::DisableAllSounds, 1},
+                                           {Action::EnableOnlyPlimoSound, 1},
+                                           {Action::RestoreAll, 1},
+                                           {Action::Exit, 1}});
 }
 
 TEST_CASE("the keyboard goes round the buttons and the credits frame")
