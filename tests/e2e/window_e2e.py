@@ -3,7 +3,7 @@
 mouse clicks from xdotool, the folders checked after every step. The same table runs for the
 Linux program and, under wine, for the Windows one.
 
-usage: window_e2e.py PROGRAM ARTEFACT_DIR [--wine PREFIX]
+usage: window_e2e.py PROGRAM ARTEFACT_DIR LAYOUT_TOOL [--wine PREFIX]
 """
 
 import os
@@ -18,20 +18,26 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 import wineprefix  # noqa: E402
 from xvfb import Display  # noqa: E402
 
-CAPTION = "Plimo Sound Beta 0.1"
 TWIPS_PER_PIXEL = 15
 
-# Left, top, width and height in twips, as the window lays them out.
-CONTROLS = {
-    "Enablecmd": (0, 360, 1455, 615),
-    "Disablecmd": (0, 1080, 1455, 615),
-    "Plimoalert": (1680, 360, 1455, 615),
-    "Restore": (1680, 1080, 1455, 615),
-    "Btnexit": (4200, 2280, 855, 375),
-}
-PIC_HOLDER = (3240, 3000, 2175, 735)
-PICTURE = (3600, 0, 1665, 1890)
-BORDER = 2
+
+class Layout:
+    """The window as its description lays it out, printed by the window_layout tool of the
+    same build: the caption, the client size and each control's rectangle in twips."""
+
+    def __init__(self, text):
+        self.controls = {}
+        for line in text.splitlines():
+            word, _, rest = line.partition(" ")
+            if word == "caption":
+                self.caption = rest
+            elif word == "client":
+                self.client = tuple(int(value) for value in rest.split())
+            elif word == "border":
+                self.border = int(rest)
+            elif word == "control":
+                name, *rect = rest.split()
+                self.controls[name] = tuple(int(value) for value in rect)
 
 NORMAL = "sound=full sound1=plimo"
 SILENT = "sound1=plimo sound2=full"
@@ -112,7 +118,7 @@ class Wine:
             for y in range(len(image) // (3 * width)):
                 x = image[3 * width * y:3 * width * (y + 1)].find(row)
                 if x >= 0 and x % 3 == 0:
-                    left, top, _, _ = pixels(PICTURE)
+                    left, top, _, _ = pixels(LAYOUT.controls["Image1"])
                     self.origins[program.window] = (x // 3 - left, y - top)
                     break
             else:
@@ -143,7 +149,7 @@ def pixels(rect):
 
 
 def centre(name):
-    left, top, width, height = pixels(CONTROLS[name])
+    left, top, width, height = pixels(LAYOUT.controls[name])
     return left + width // 2, top + height // 2
 
 
@@ -292,7 +298,7 @@ class Program:
 
     def windows(self):
         return xdotool(self.display, "search", "--all", "--onlyvisible", "--pid",
-                       str(self.process.pid), "--name", f"^{CAPTION}$")
+                       str(self.process.pid), "--name", f"^{LAYOUT.caption}$")
 
     def reports(self):
         return [window for window in self.windows() if window != self.window]
@@ -460,15 +466,17 @@ def report_destroyed(program, game):
 
 def window_identity(program, game):
     size = PLATFORM.client_size(program)
-    check(size == "365x252", f"client area {size}")
+    width, height = pixels(LAYOUT.client)
+    check(size == f"{width}x{height}", f"client area {size}")
     name = xdotool(program.display, "getwindowname", program.window)
-    check(" ".join(name) == CAPTION, f"caption {' '.join(name)!r}")
+    check(" ".join(name) == LAYOUT.caption, f"caption {' '.join(name)!r}")
 
 
 def credits_move_inside_the_frame_only(program, game):
-    left, top, width, height = pixels(PIC_HOLDER)
+    left, top, width, height = pixels(LAYOUT.controls["picHolder"])
     origin_x, origin_y = PLATFORM.client_origin(program)
-    inside = (left + BORDER, top + BORDER, left + width - BORDER, top + height - BORDER)
+    border = LAYOUT.border
+    inside = (left + border, top + border, left + width - border, top + height - border)
     for attempt in range(5):
         window_width, first = program.screenshot(ARTEFACTS / PLATFORM.screenshot)
         time.sleep(0.3)
@@ -688,17 +696,30 @@ def run_cases(display, program_path):
     return passed, failed, skipped
 
 
+def read_layout(tool):
+    # A file rather than a pipe: wine's services, started by the first program of a server,
+    # would keep a pipe open long after the tool ends.
+    with tempfile.TemporaryFile() as printed:
+        subprocess.run(PLATFORM.command(tool), check=True, stdout=printed,
+                       stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, timeout=60,
+                       env={**os.environ, **PLATFORM.environment()})
+        printed.seek(0)
+        return Layout(printed.read().decode())
+
+
 def main():
-    global ARTEFACTS, PROGRAM_NAME, PLATFORM
+    global ARTEFACTS, PROGRAM_NAME, PLATFORM, LAYOUT
     program_path = Path(sys.argv[1]).resolve()
     PROGRAM_NAME = program_path.name
     ARTEFACTS = Path(sys.argv[2])
     ARTEFACTS.mkdir(parents=True, exist_ok=True)
-    PLATFORM = Wine(sys.argv[4]) if sys.argv[3:4] == ["--wine"] else Native()
+    layout_tool = Path(sys.argv[3])
+    PLATFORM = Wine(sys.argv[5]) if sys.argv[4:5] == ["--wine"] else Native()
     passed = failed = skipped = 0
     with Display() as display:
         PLATFORM.prepare(display)
         try:
+            LAYOUT = read_layout(layout_tool)
             passed, failed, skipped = run_cases(display, program_path)
         finally:
             PLATFORM.finish()
