@@ -113,17 +113,23 @@ class Wine:
 
     def client_origin(self, program):
         if program.window not in self.origins:
-            width, image = program.capture()
-            row = picture_top_row()
-            for y in range(len(image) // (3 * width)):
-                x = image[3 * width * y:3 * width * (y + 1)].find(row)
-                if x >= 0 and x % 3 == 0:
-                    left, top, _, _ = pixels(LAYOUT.controls["Image1"])
-                    self.origins[program.window] = (x // 3 - left, y - top)
-                    break
-            else:
-                raise Failure("the picture is nowhere in the window")
+            origin = wait_for(lambda: self.find_picture(program), timeout=5)
+            check(origin, "the picture is nowhere in the window")
+            self.origins[program.window] = origin
         return self.origins[program.window]
+
+    @staticmethod
+    def find_picture(program):
+        """Where the client area begins, from where the picture is drawn; nothing until it
+        is."""
+        width, image = program.capture()
+        row = picture_top_row()
+        for y in range(len(image) // (3 * width)):
+            x = image[3 * width * y:3 * width * (y + 1)].find(row)
+            if x >= 0 and x % 3 == 0:
+                left, top, _, _ = pixels(LAYOUT.controls["Image1"])
+                return x // 3 - left, y - top
+        return None
 
     def client_size(self, program):
         # The frame is as wide below and on the right as on the left.
@@ -278,8 +284,8 @@ class Program:
             raise Failure(f"the window did not appear (exit status {self.process.returncode}): "
                           + said)
         self.window = windows[0]
-        time.sleep(0.3)  # let it paint its first frame
-        # While the new window is on top of any other, where its client area lies is seen.
+        # While the new window is on top of any other, where its client area lies is seen;
+        # under wine that waits for the first frame.
         PLATFORM.client_origin(self)
 
     def said(self):
@@ -477,18 +483,30 @@ def credits_move_inside_the_frame_only(program, game):
     origin_x, origin_y = PLATFORM.client_origin(program)
     border = LAYOUT.border
     inside = (left + border, top + border, left + width - border, top + height - border)
-    for attempt in range(5):
-        window_width, first = program.screenshot(ARTEFACTS / PLATFORM.screenshot)
-        time.sleep(0.3)
-        _, second = program.screenshot(ARTEFACTS / ("later-" + PLATFORM.screenshot))
-        changed = [(i // 3 % window_width - origin_x, i // 3 // window_width - origin_y)
-                   for i in range(0, len(first), 3) if first[i:i + 3] != second[i:i + 3]]
-        if changed:
-            break
+
+    def changed_between(first, second, window_width):
+        return [(i // 3 % window_width - origin_x, i // 3 // window_width - origin_y)
+                for i in range(0, len(first), 3) if first[i:i + 3] != second[i:i + 3]]
+
+    def outside(changed):
+        return [(x, y) for x, y in changed
+                if not (inside[0] <= x < inside[2] and inside[1] <= y < inside[3])]
+
+    def settled():
+        """The window has drawn everything but the moving credits."""
+        window_width, first = program.capture()
+        time.sleep(0.1)
+        _, second = program.capture()
+        return not outside(changed_between(first, second, window_width))
+
+    check(wait_for(settled, timeout=5), "the window kept changing outside the credits frame")
+    window_width, first = program.screenshot(ARTEFACTS / PLATFORM.screenshot)
+    time.sleep(0.3)  # some twenty ticks of the credits
+    _, second = program.screenshot(ARTEFACTS / ("later-" + PLATFORM.screenshot))
+    changed = changed_between(first, second, window_width)
     check(changed, "the credits did not move")
-    outside = [(x, y) for x, y in changed
-               if not (inside[0] <= x < inside[2] and inside[1] <= y < inside[3])]
-    check(not outside, f"{len(outside)} pixels changed outside the frame, first {outside[:3]}")
+    beyond = outside(changed)
+    check(not beyond, f"{len(beyond)} pixels changed outside the frame, first {beyond[:3]}")
 
 
 def two_copies_on_one_folder(program, game):
