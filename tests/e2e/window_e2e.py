@@ -645,12 +645,6 @@ def run_read_only(display, program_path):
         check(game.state() == NORMAL, f"read-only folder holds {game.state()!r}")
         program.click("Enablecmd")
         reports = wait_for(program.reports, timeout=10)
-        if not reports and isinstance(PLATFORM, Wine):
-            # The program is the first of a wine server and desktop of its own, which can
-            # show its window before it takes input; a second click fails the same way.
-            print("    the first click on the read-only folder brought no report; once more")
-            program.click("Enablecmd")
-            reports = wait_for(program.reports, timeout=10)
         check(reports, "no error report appeared")
         time.sleep(0.3)  # let it paint, for the picture kept for people to look at
         program.screenshot(ARTEFACTS / PLATFORM.screenshot.replace("window", "read-only-report", 1),
