@@ -194,6 +194,17 @@ class Game:
     def state(self, folder=None):
         return state(folder or self.view or self.folder)
 
+    def relay(self, arrangement):
+        """Lays the folder out anew, while the program in it runs."""
+        for entry in self.folder.iterdir():
+            if entry.name == PROGRAM_NAME:
+                continue
+            if entry.is_dir() and not entry.is_symlink():
+                shutil.rmtree(entry)
+            else:
+                entry.unlink()
+        lay(self.folder, arrangement)
+
     def cleanup(self):
         shutil.rmtree(self.root, ignore_errors=True)
 
@@ -376,20 +387,50 @@ def expect_unchanged(game, before, settle=0.5):
 
 # Each case: name, arrangement, what to do with the running program.
 
-def keys_then(count, before, after, tab="Tab", press="space"):
-    def case(program, game):
-        program.keys(*([tab] * count), press)
-        if after == "exit":
+class KeyRow:
+    """Keys pressed from the first control of the chain, and the folders before and after;
+    after is "exit" where the keys end the program."""
+
+    def __init__(self, name, count, before, after, tab="Tab", press="space"):
+        self.name, self.count, self.before, self.after = name, count, before, after
+        self.tab, self.press = tab, press
+
+    def run(self, program, game):
+        game.relay(self.before)
+        program.keys(*([self.tab] * self.count), self.press)
+        if self.after == "exit":
             check(wait_for(lambda: program.process.poll() is not None, timeout=2),
                   "Space on Exit did not end the program")
             check(program.process.returncode == 0, f"exit status {program.process.returncode}")
-            check(game.state() == before, "Exit changed the folders")
-        elif after == before:
-            expect_unchanged(game, before)
+            check(game.state() == self.before, "Exit changed the folders")
+            return
+        if self.after == self.before:
+            expect_unchanged(game, self.before)
             check(not program.reports(), "a report appeared")
         else:
-            expect_state(game, after)
-    return case
+            expect_state(game, self.after)
+        # Back to the first control of the chain for the next row, which starts there.
+        steps = self.count % CHAIN_LENGTH
+        if self.tab == "Tab":
+            steps = (CHAIN_LENGTH - steps) % CHAIN_LENGTH
+        program.keys(*(["Tab"] * steps))
+
+
+# The buttons and the credits frame take the focus, Tab going round them.
+CHAIN_LENGTH = 6
+
+# One program walks them all; the row that ends it comes last.
+KEY_ROWS = [
+    KeyRow("Space right after start disables all sounds", 0, NORMAL, SILENT),
+    KeyRow("Return on the first control disables all sounds", 0, NORMAL, SILENT, press="Return"),
+    KeyRow("Tab, Space: enable only plimo sound", 1, SILENT, ITEM_ONLY),
+    KeyRow("Tab three times, Space: restore all", 3, ITEM_ONLY, NORMAL),
+    KeyRow("Tab four times, Space: the alert does nothing", 4, NORMAL, NORMAL),
+    KeyRow("Tab five times rests on the credits frame", 5, NORMAL, NORMAL),
+    KeyRow("Tab six times is back on disable all", 6, NORMAL, SILENT),
+    KeyRow("Shift+Tab three times, Space: restore all", 3, ITEM_ONLY, NORMAL, tab="shift+Tab"),
+    KeyRow("Tab twice, Space: Exit", 2, NORMAL, "exit"),
+]
 
 
 def click_succeeds(button, after):
@@ -578,17 +619,6 @@ def set_replaced_by(kind):
 
 
 CASES = [
-    ("Space right after start disables all sounds", NORMAL, keys_then(0, NORMAL, SILENT)),
-    ("Return right after start disables all sounds", NORMAL,
-     keys_then(0, NORMAL, SILENT, press="Return")),
-    ("Tab, Space: enable only plimo sound", SILENT, keys_then(1, SILENT, ITEM_ONLY)),
-    ("Tab twice, Space: Exit", NORMAL, keys_then(2, NORMAL, "exit")),
-    ("Tab three times, Space: restore all", ITEM_ONLY, keys_then(3, ITEM_ONLY, NORMAL)),
-    ("Tab four times, Space: the alert does nothing", NORMAL, keys_then(4, NORMAL, NORMAL)),
-    ("Tab five times rests on the credits frame", NORMAL, keys_then(5, NORMAL, NORMAL)),
-    ("Tab six times is back on disable all", NORMAL, keys_then(6, NORMAL, SILENT)),
-    ("Shift+Tab three times, Space: restore all", ITEM_ONLY,
-     keys_then(3, ITEM_ONLY, NORMAL, tab="shift+Tab")),
     ("click disable all sounds", NORMAL, click_succeeds("Enablecmd", SILENT)),
     ("click enable only plimo sound", SILENT, click_succeeds("Disablecmd", ITEM_ONLY)),
     ("click restore all", ITEM_ONLY, click_succeeds("Restore", NORMAL)),
@@ -662,10 +692,41 @@ def run_read_only(display, program_path):
         game.cleanup()
 
 
+def run_key_rows(display, program_path, only):
+    """Every keyboard row in one start of the program; a row that fails leaves the focus
+    unknown, so the rows after it are started afresh."""
+    passed = failed = 0
+    rows = [row for row in KEY_ROWS if only in row.name]
+    program = game = None
+    try:
+        for row in rows:
+            if program is None:
+                game = Game(row.before)
+                program = Program(display, program_path, game)
+            try:
+                row.run(program, game)
+                check(game.state(game.elsewhere) == NORMAL, "the working folder was touched")
+                print(f"ok - {row.name}")
+                passed += 1
+            except Failure as failure:
+                print(f"FAIL - {row.name}: {failure}")
+                failed += 1
+                program.close()
+                game.cleanup()
+                program = game = None
+    finally:
+        if program:
+            program.close()
+        if game:
+            game.cleanup()
+    return passed, failed
+
+
 def run_cases(display, program_path):
-    passed = failed = skipped = 0
     # PLIMO_E2E_ONLY=words runs only the cases whose names hold them, to chase one case.
     only = os.environ.get("PLIMO_E2E_ONLY", "")
+    passed, failed = run_key_rows(display, program_path, only)
+    skipped = 0
     for name, arrangement, case in CASES:
         if only not in name:
             continue
