@@ -1,0 +1,395 @@
+"""The harness of the end-to-end tests: a game folder, the program under test in a real X
+window, and xdotool to drive it, for the Linux program and, under wine, the Windows one. What
+a run shares (the platform, the program's name, the window's layout, where pictures go) is in
+RUN, which the driver fills in before the first case."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+from types import SimpleNamespace
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+import wineprefix  # noqa: E402
+
+RUN = SimpleNamespace(platform=None, program_name=None, layout=None, artefacts=None)
+
+TWIPS_PER_PIXEL = 15
+
+
+class Layout:
+    """The window as its description lays it out, printed by the window_layout tool of the
+    same build: the caption, the client size and each control's rectangle in twips."""
+
+    def __init__(self, text):
+        self.controls = {}
+        for line in text.splitlines():
+            word, _, rest = line.partition(" ")
+            if word == "caption":
+                self.caption = rest
+            elif word == "client":
+                self.client = tuple(int(value) for value in rest.split())
+            elif word == "border":
+                self.border = int(rest)
+            elif word == "control":
+                name, *rect = rest.split()
+                self.controls[name] = tuple(int(value) for value in rect)
+
+NORMAL = "sound=full sound1=plimo"
+SILENT = "sound1=plimo sound2=full"
+ITEM_ONLY = "sound=plimo sound2=full"
+
+
+class Native:
+    """The Linux program: its X window is its client area."""
+
+    name = "linux"
+    screenshot = "window.png"
+    # Windows can be moved from outside, so two copies stand side by side.
+    movable = True
+    unix_links_are_links = True
+    # /proc/self/exe names the executable's present place.
+    follows_moved_folder = True
+    # The program watches for another X client destroying its windows.
+    destroyed_windows_are_seen = True
+
+    def command(self, executable):
+        return [str(executable)]
+
+    def environment(self):
+        return {"QT_QPA_PLATFORM": "xcb"}
+
+    def client_origin(self, program):
+        return 0, 0
+
+    def prepare(self, display):
+        pass
+
+    def finish(self):
+        pass
+
+    def client_size(self, program):
+        return program.geometry()
+
+
+class Wine:
+    """The Windows program under wine, which draws the window's frame itself inside the X
+    window (no window manager here, and the X11 driver unmanaged), so the client area is
+    found from the picture, whose pixels are known."""
+
+    name = "windows"
+    screenshot = "window-windows.png"
+    # Wine keeps its own idea of where an unmanaged window is, so a copy is raised instead.
+    movable = False
+    # To wine a Unix symbolic link is the folder it points to, which no Windows link is.
+    unix_links_are_links = False
+    # Wine fixes the executable's path when it starts, whatever asks for it.
+    follows_moved_folder = False
+    # Wine tells a program nothing when another X client destroys its X window; on Windows no
+    # other program can destroy it.
+    destroyed_windows_are_seen = False
+
+    def __init__(self, prefix):
+        self.prefix = Path(prefix)
+        self.origins = {}
+
+    def prepare(self, display):
+        # The tests' wine fixture links this prefix from theirs, which is much quicker than
+        # making it anew; run alone, the driver makes it.
+        wineprefix.prepare(self.prefix, display)
+
+    def finish(self):
+        wineprefix.finish(self.prefix)
+
+    def command(self, executable):
+        return ["wine", str(executable)]
+
+    def environment(self, prefix=None):
+        return wineprefix.environment(prefix or self.prefix)
+
+    def client_origin(self, program):
+        if program.window not in self.origins:
+            origin = wait_for(lambda: self.find_picture(program), timeout=5)
+            check(origin, "the picture is nowhere in the window")
+            self.origins[program.window] = origin
+        return self.origins[program.window]
+
+    @staticmethod
+    def find_picture(program):
+        """Where the client area begins, from where the picture is drawn; nothing until it
+        is."""
+        width, image = program.capture()
+        row = picture_top_row()
+        for y in range(len(image) // (3 * width)):
+            x = image[3 * width * y:3 * width * (y + 1)].find(row)
+            if x >= 0 and x % 3 == 0:
+                left, top, _, _ = pixels(RUN.layout.controls["Image1"])
+                return x // 3 - left, y - top
+        return None
+
+    def client_size(self, program):
+        # The frame is as wide below and on the right as on the left.
+        left, top = self.client_origin(program)
+        width, height = (int(value) for value in program.geometry().split("x"))
+        return f"{width - 2 * left}x{height - top - left}"
+
+
+def picture_top_row():
+    """The top row of the window's picture as RGB bytes, from the 24-bit bitmap itself."""
+    data = (Path(__file__).resolve().parents[2] / "resources" / "plimo.bmp").read_bytes()
+    offset = int.from_bytes(data[10:14], "little")
+    width = int.from_bytes(data[18:22], "little")
+    height = int.from_bytes(data[22:26], "little")
+    stride = (3 * width + 3) // 4 * 4
+    top = offset + stride * (height - 1)  # rows are stored bottom up
+    bgr = data[top:top + 3 * width]
+    return bytes(value for i in range(0, len(bgr), 3) for value in bgr[i:i + 3][::-1])
+
+
+def pixels(rect):
+    return tuple(value // TWIPS_PER_PIXEL for value in rect)
+
+
+def centre(name):
+    left, top, width, height = pixels(RUN.layout.controls[name])
+    return left + width // 2, top + height // 2
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(predicate, timeout=3.0, interval=0.05):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = predicate()
+        if result or time.monotonic() > deadline:
+            return result
+        time.sleep(interval)
+
+
+class Game:
+    """A game folder whose path holds a space and non-ASCII characters, and a different
+    working folder that has sound folders of its own, which must never be touched."""
+
+    def __init__(self, arrangement):
+        self.root = Path(tempfile.mkdtemp(prefix="plimo-e2e-"))
+        self.folder = self.root / "Spiele ü" / "Plimo Welt 世界"
+        self.folder.mkdir(parents=True)
+        self.elsewhere = self.root / "working folder"
+        self.elsewhere.mkdir()
+        lay(self.elsewhere, NORMAL)
+        lay(self.folder, arrangement)
+        self.view = None  # where the folder is seen from, when the program has its own mounts
+
+    def state(self, folder=None):
+        return state(folder or self.view or self.folder)
+
+    def relay(self, arrangement):
+        """Lays the folder out anew, while the program in it runs."""
+        for entry in self.folder.iterdir():
+            if entry.name == RUN.program_name:
+                continue
+            if entry.is_dir() and not entry.is_symlink():
+                shutil.rmtree(entry)
+            else:
+                entry.unlink()
+        lay(self.folder, arrangement)
+
+    def cleanup(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def lay(folder, arrangement):
+    for word in arrangement.split():
+        name, kind = word.split("=")
+        entry = folder / name
+        if kind in ("full", "plimo"):
+            entry.mkdir()
+            (entry / "set.txt").write_text(kind)
+        elif kind == "empty":
+            entry.mkdir()
+        elif kind == "file":
+            entry.write_text("not a folder")
+        elif kind == "link":
+            entry.symlink_to(folder / "nowhere")
+        else:
+            raise ValueError(kind)
+
+
+def describe(entry):
+    if entry.is_symlink():
+        return "link"
+    if not entry.is_dir():
+        return "file"
+    names = sorted(child.name for child in entry.iterdir())
+    if not names:
+        return "empty"
+    if names == ["set.txt"]:
+        return (entry / "set.txt").read_text()
+    return "mixed"
+
+
+def state(folder):
+    return " ".join(f"{entry.name}={describe(entry)}"
+                    for entry in sorted(folder.iterdir(), key=lambda e: e.name)
+                    if entry.name != RUN.program_name)
+
+
+def xdotool(display, *args):
+    """Runs xdotool and gives the words it printed. A call that fails fails the case, so that
+    a click or a key that never arrived cannot pass for one that changed nothing; only a search
+    that finds nothing is an answer rather than a failure."""
+    result = subprocess.run(["xdotool", *args], env={**os.environ, "DISPLAY": display},
+                            capture_output=True, text=True, timeout=20)
+    found_nothing = args[0] == "search" and result.returncode == 1 and not result.stdout.strip()
+    if result.returncode != 0 and not found_nothing:
+        raise Failure(f"xdotool {' '.join(args)} failed with status {result.returncode}: "
+                      + result.stderr.strip())
+    return result.stdout.split()
+
+
+class Program:
+    """The program started from the game's working folder elsewhere. By default a copy of it
+    is put into the game folder and run from there; a command can do that itself instead."""
+
+    def __init__(self, display, program, game, command=None, environment=None):
+        self.server = display
+        self.display = display.name
+        if command is None:
+            shutil.copy2(program, game.folder / RUN.program_name)
+            command = RUN.platform.command(game.folder / RUN.program_name)
+        environment = {**os.environ, "DISPLAY": self.display, **RUN.platform.environment(),
+                       **(environment or {})}
+        for attempt in range(2):
+            # A file rather than a pipe: wine's server and services, started by the first
+            # program of a prefix, keep its standard error open long after it ends.
+            self.errors = tempfile.TemporaryFile()
+            self.process = subprocess.Popen(command, cwd=game.elsewhere, env=environment,
+                                            stdout=subprocess.DEVNULL, stderr=self.errors)
+            # The first program of a wine server also starts wine's desktop, which takes a
+            # while.
+            windows = wait_for(lambda: self.windows() or self.process.poll() is not None,
+                               timeout=30)
+            if windows is True:
+                windows = self.windows()
+            if windows:
+                break
+            self.close()
+            said = self.said()
+            # Now and then wine's own loader trips over an assertion before the program runs
+            # (exit status 127): that is wine, not the program, and it is said out loud.
+            if attempt == 0 and isinstance(RUN.platform, Wine) and \
+                    "Inconsistency detected by ld.so" in said:
+                print(f"    WINE'S LOADER FAILED BEFORE THE PROGRAM RAN; STARTED IT AGAIN: {said}")
+                continue
+            raise Failure(f"the window did not appear (exit status {self.process.returncode}): "
+                          + said)
+        self.window = windows[0]
+        # While the new window is on top of any other, where its client area lies is seen;
+        # under wine that waits for the first frame.
+        RUN.platform.client_origin(self)
+
+    def said(self):
+        """What the program wrote to its standard error so far."""
+        self.errors.seek(0)
+        return self.errors.read().decode(errors="replace").strip()
+
+    def another(self, game):
+        """A second copy of the program, started from the same file, its window set beside
+        the first one's where it can be, so that each takes its own clicks."""
+        other = Program(self.server, None, game, RUN.platform.command(game.folder / RUN.program_name))
+        if RUN.platform.movable:
+            xdotool(self.display, "windowmove", "--sync", other.window, "400", "0")
+            time.sleep(0.3)
+        return other
+
+    def windows(self):
+        return xdotool(self.display, "search", "--all", "--onlyvisible", "--pid",
+                       str(self.process.pid), "--name", f"^{RUN.layout.caption}$")
+
+    def reports(self):
+        return [window for window in self.windows() if window != self.window]
+
+    def click(self, name):
+        x, y = centre(name)
+        left, top = RUN.platform.client_origin(self)
+        if not RUN.platform.movable:
+            xdotool(self.display, "windowraise", self.window)
+        xdotool(self.display, "mousemove", "--window", self.window, str(left + x), str(top + y),
+                "click", "1")
+
+    def keys(self, *names):
+        xdotool(self.display, "windowfocus", "--sync", self.window)
+        for name in names:
+            xdotool(self.display, "key", name)
+            time.sleep(0.05)
+
+    def geometry(self):
+        words = xdotool(self.display, "getwindowgeometry", self.window)
+        return words[words.index("Geometry:") + 1]
+
+    def screenshot(self, path, window=None):
+        """Saves a picture of the window and gives its width and RGB bytes."""
+        subprocess.run(["import", "-window", window or self.window, str(path)], check=True,
+                       timeout=20, env={**os.environ, "DISPLAY": self.display})
+        width = subprocess.run(["identify", "-format", "%w", str(path)], check=True,
+                               capture_output=True, text=True, timeout=20).stdout
+        raw = subprocess.run(["convert", str(path), "rgb:-"], check=True, capture_output=True,
+                             timeout=20).stdout
+        return int(width), raw
+
+    def capture(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            return self.screenshot(Path(scratch) / "window.png")
+
+    def dismiss_report(self):
+        reports = wait_for(self.reports)
+        check(reports, "no error report appeared")
+        xdotool(self.display, "windowfocus", "--sync", reports[0])
+        xdotool(self.display, "key", "Return")
+        check(wait_for(lambda: not self.reports()), "the error report did not close")
+
+    def alive(self):
+        # Just after a report closes, wine may take a moment to show the window again.
+        def running():
+            return self.process.poll() is None and self.window in self.windows()
+        if wait_for(running, timeout=3):
+            return True
+        print(f"    not alive: exit status {self.process.poll()}, "
+              f"visible windows {self.windows()}, the window {self.window}")
+        return False
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait(timeout=10)
+
+
+def expect_state(game, expected, timeout=3.0):
+    reached = wait_for(lambda: game.state() == expected, timeout=timeout)
+    check(reached, f"folders are {game.state()!r}, expected {expected!r}")
+
+
+def expect_unchanged(game, before, settle=0.5):
+    time.sleep(settle)
+    check(game.state() == before, f"folders changed to {game.state()!r}")
+
+
+def read_layout(tool):
+    # A file rather than a pipe: wine's services, started by the first program of a server,
+    # would keep a pipe open long after the tool ends.
+    with tempfile.TemporaryFile() as printed:
+        subprocess.run(RUN.platform.command(tool), check=True, stdout=printed,
+                       stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, timeout=60,
+                       env={**os.environ, **RUN.platform.environment()})
+        printed.seek(0)
+        return Layout(printed.read().decode())
