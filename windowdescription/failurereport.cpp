@@ -46,7 +46,7 @@ std::string quoted(Switch button)
 
 std::string reason(const std::error_code &error)
 {
-    return systemText(error) + " (error " + std::to_string(error.value()) + ")";
+    return switching::systemText(error) + " (error " + std::to_string(error.value()) + ")";
 }
 
 std::string stepDetails(const StepFailure &failure)
@@ -385,8 +385,8 @@ FailureReport folderNotFound(const std::error_code &error)
                    "have been moved or deleted while it ran. Start it again from its copy in "
                    "the game folder.";
     else
-        summary +=
-            "the system could not tell which folder this program is in: " + systemText(error) + ".";
+        summary += "the system could not tell which folder this program is in: " +
+                   switching::systemText(error) + ".";
     FailureReport report;
     report.summary = summary;
     report.details =

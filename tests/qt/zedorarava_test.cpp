@@ -168,7 +168,7 @@ private slots:
     void exitEndsTheEventLoop();
 
 private:
-    template <typename T = QWidget> T *control(Role role) const
+    template <typename T = QWidget> [[nodiscard]] T *control(Role role) const
     {
         auto *found = qobject_cast<T *>(controlIn(window.get(), role));
         if (!found)

@@ -3,6 +3,9 @@
 
 #include <doctest/doctest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -119,11 +122,15 @@ TEST_CASE("at every dpi the window's own controls lie inside it and apart")
 
 TEST_CASE("the texts")
 {
-    CHECK(texts::instructions() ==
-          "Firstly Disable all sounds, then enable plimo sounds to hear only the sound of plimos, "
-          "to restore all sounds click on restore. Remember this is only testing one of the "
-          "features. Plimo alert and more added soon. author@example.org to contact me =)");
-    CHECK(texts::creditLine().starts_with("Created By "));
+    // Embedded byte for byte from the files they are written in.
+    const auto file = [](const char *name) {
+        std::ifstream in(std::filesystem::path(TEXTS_FOLDER) / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    CHECK(texts::instructions() == file("instructions.txt"));
+    CHECK(texts::creditLine() == file("creditline.txt"));
+    CHECK(texts::credits() == file("credits.txt"));
+    CHECK_FALSE(texts::instructions().empty());
     CHECK(control(Role::Instructions).text == texts::instructions());
     CHECK(control(Role::CreditLine).text == texts::creditLine());
 

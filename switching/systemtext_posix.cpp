@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace description {
+namespace switching {
 
 namespace {
 
@@ -58,4 +58,4 @@ std::string systemText(const std::error_code &error)
     return toUtf8(message, encoding.data());
 }
 
-} // namespace description
+} // namespace switching
