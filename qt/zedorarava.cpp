@@ -19,7 +19,7 @@ namespace {
 
 using description::Role;
 
-QString fromUtf8(std::string_view text)
+QString qtString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -59,15 +59,15 @@ ZedorArava::ZedorArava(switching::AppFolderQuery appFolder, QWidget *parent)
     , model_(std::move(appFolder), description::WindowModel::Clock::now())
     , scrollTimer_(new QTimer(this))
 {
-    setObjectName(fromUtf8(description::windowName));
-    setWindowTitle(fromUtf8(description::caption));
+    setObjectName(qtString(description::windowName));
+    setWindowTitle(qtString(description::caption));
     setWindowIcon(style()->standardIcon(QStyle::SP_TitleBarMenuButton));
     resize(twips::toPixels(description::clientSize.width),
            twips::toPixels(description::clientSize.height));
     setBackgroundRole(paletteRoleFor(description::windowBackground));
     setAutoFillBackground(true);
 
-    scrollTimer_->setObjectName(fromUtf8(description::timerName));
+    scrollTimer_->setObjectName(qtString(description::timerName));
     scrollTimer_->setTimerType(Qt::PreciseTimer);
     // Each wake arms the next; while nobody can see the credits nothing wakes at all.
     scrollTimer_->setSingleShot(true);
@@ -86,12 +86,12 @@ void ZedorArava::createControls()
         // The frame's children live in the area inside its border, which clips them.
         QWidget *parent = row.parent ? creditsArea_ : this;
         QWidget *made = createControl(row, parent);
-        made->setObjectName(fromUtf8(row.name));
+        made->setObjectName(qtString(row.name));
         made->setGeometry(pixels(row.rect));
         if (!row.accessibleName.empty())
-            made->setAccessibleName(fromUtf8(row.accessibleName));
+            made->setAccessibleName(qtString(row.accessibleName));
         if (!row.accessibleDescription.empty())
-            made->setAccessibleDescription(fromUtf8(row.accessibleDescription));
+            made->setAccessibleDescription(qtString(row.accessibleDescription));
         if (row.font)
             made->setFont(fontFor(*row.font));
         // Push buttons paint their own face.
@@ -108,7 +108,7 @@ void ZedorArava::createControls()
 
 QWidget *ZedorArava::createControl(const description::Control &row, QWidget *parent)
 {
-    const QString text = fromUtf8(row.text);
+    const QString text = qtString(row.text);
     switch (row.kind) {
     case description::Kind::PushButton:
         return new WrappingButton(text, parent);
