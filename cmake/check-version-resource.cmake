@@ -1,5 +1,5 @@
 # Reads the version record back from the executable with windres and checks every value in it.
-# -DWINDRES=... -DOBJECT=... -DPRODUCT=... -DEXECUTABLE=... -DVERSION=...
+# -DWINDRES=... -DOBJECT=... -DPRODUCT=... -DEXECUTABLE=... -DVERSION=... -DCAPTION=...
 execute_process(COMMAND ${WINDRES} -J coff -O rc -i ${OBJECT}
                 OUTPUT_VARIABLE decompiled RESULT_VARIABLE failed)
 if(failed)
@@ -10,7 +10,9 @@ foreach(expected
         "VALUE \"InternalName\", \"${EXECUTABLE}\""
         "VALUE \"OriginalFilename\", \"${EXECUTABLE}.exe\""
         "VALUE \"FileVersion\", \"${VERSION}\""
-        "VALUE \"ProductVersion\", \"${VERSION}\"")
+        "VALUE \"ProductVersion\", \"${VERSION}\""
+        "VALUE \"FileDescription\", \"${CAPTION}\""
+        "VALUE \"LegalCopyright\", \"")
     string(FIND "${decompiled}" "${expected}" found)
     if(found EQUAL -1)
         message(FATAL_ERROR "missing from the version resource: ${expected}\n${decompiled}")

@@ -29,7 +29,8 @@ void FailureDialog::show(HWND owner, const description::FailureReport &report)
     config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
     config.dwCommonButtons = TDCBF_OK_BUTTON;
     config.pszWindowTitle = title.c_str();
-    config.pszMainIcon = TD_ERROR_ICON; // NOLINT(*-union-access)
+    config.pszMainIcon = // NOLINT(*-union-access)
+        report.alreadyDone ? TD_INFORMATION_ICON : TD_ERROR_ICON;
     config.pszContent = summary.c_str();
     config.pszFooter = details.c_str();
     if (!folder.empty()) {
@@ -42,7 +43,7 @@ void FailureDialog::show(HWND owner, const description::FailureReport &report)
         reinterpret_cast<LONG_PTR>(folder.c_str()); // NOLINT(*-reinterpret-cast)
     if (FAILED(TaskDialogIndirect(&config, nullptr, nullptr, nullptr)))
         MessageBoxW(owner, (summary + L"\n\n" + details).c_str(), title.c_str(),
-                    MB_OK | MB_ICONERROR);
+                    MB_OK | (report.alreadyDone ? MB_ICONINFORMATION : MB_ICONERROR));
 }
 
 HRESULT CALLBACK FailureDialog::notified(HWND dialog, UINT notification, WPARAM wParam,

@@ -14,6 +14,7 @@
 #include <cwchar>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -238,6 +239,8 @@ LRESULT ZedorArava::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_DESTROY:
         followWatched(false);
+        // The messages that still come, WM_NCDESTROY last, go to the system's own handling.
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         window_ = nullptr;
         PostQuitMessage(0);
         return 0;
@@ -278,9 +281,8 @@ void ZedorArava::chainTabOrder()
 
 void ZedorArava::createFonts()
 {
-    for (const auto &[wanted, font] : fonts_)
-        DeleteObject(font);
-    fonts_.clear();
+    // The old fonts go only once no control draws with them any more.
+    std::vector<FontMade> old = std::exchange(fonts_, {});
     for (const description::Control &row : description::controls()) {
         const description::Font &wanted = description::fontOf(row);
         auto made = std::ranges::find(fonts_, &wanted, &FontMade::first);
@@ -292,6 +294,8 @@ void ZedorArava::createFonts()
                      reinterpret_cast<WPARAM>(made->second), // NOLINT(*-reinterpret-cast)
                      TRUE);
     }
+    for (const auto &[wanted, font] : old)
+        DeleteObject(font);
 }
 
 // The face itself, or the first stand-in that is installed; where none is, the one the program

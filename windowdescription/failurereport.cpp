@@ -284,7 +284,23 @@ struct Advice
 {
     std::optional<FolderName> blamed;
     NextStep next;
+    bool alreadyDone = false;
 };
+
+// Silence asked for where there is no "sound", plimos where only they are heard, every sound
+// where every sound is on.
+bool alreadyDone(Switch clicked, const SoundArrangement &found)
+{
+    switch (clicked) {
+    case Switch::DisableAllSounds:
+        return found[FolderName::Sound] == EntryKind::Absent;
+    case Switch::EnableOnlyPlimoSound:
+        return found.known() == Known::PlimoOnly;
+    case Switch::RestoreAll:
+        break;
+    }
+    return found.known() == Known::Normal;
+}
 
 Advice nextStep(Switch clicked, const StepFailure &failure, const SoundArrangement &found,
                 const std::filesystem::path &gameFolder)
@@ -326,11 +342,13 @@ Advice nextStep(Switch clicked, const StepFailure &failure, const SoundArrangeme
                 step(Action::Other, "The game folder changed while the switch ran, or the system "
                                     "refused it: try again; if it fails again, the details below "
                                     "say what the system answered.")};
+    const bool done = alreadyDone(clicked, found);
     if (NextStep known = fromKnownArrangement(found.known(), clicked); !known.text.empty())
-        return {blamed, known};
+        return {blamed, known, done};
     if (*blamed == failure.step.to)
-        return {blamed, freeName(failure.step.to, found[failure.step.to], clickAgain(clicked))};
-    return {blamed, nothingToRename(clicked, failure.step.from, found)};
+        return {blamed, freeName(failure.step.to, found[failure.step.to], clickAgain(clicked)),
+                done};
+    return {blamed, nothingToRename(clicked, failure.step.from, found), done};
 }
 
 // "Restore all" stopped with "sound1" parked: what puts it back.
@@ -430,6 +448,7 @@ FailureReport failureReport(Switch clicked, const switching::SwitchOutcome &outc
                 const Advice advice = nextStep(clicked, *failure, *found, gameFolder);
                 report.blamed = advice.blamed;
                 report.next = advice.next;
+                report.alreadyDone = advice.alreadyDone;
             }
         } else {
             const auto &stopped = std::get<PutBackFailed>(outcome);

@@ -46,6 +46,8 @@ struct FailureReport
     // renames to.
     std::optional<switching::FolderName> blamed;
     NextStep next;
+    // What the click asks for is so already: the report informs rather than warns.
+    bool alreadyDone = false;
 
     bool operator==(const FailureReport &) const = default;
 };

@@ -180,6 +180,38 @@ TEST_CASE("the report says where the sounds are and what to do next")
     }
 }
 
+TEST_CASE("a report informs where what was asked for is so already, and warns elsewhere")
+{
+    using enum std::errc;
+    struct Row
+    {
+        SoundArrangement found = normal;
+        Switch clicked = Switch::DisableAllSounds;
+        StepFailure failure;
+        bool alreadyDone = false;
+    };
+    const std::initializer_list<Row> rows = {
+        {silent, Switch::DisableAllSounds, failed(soundToSound2, no_such_file_or_directory), true},
+        {{Absent, Absent, Folder},
+         Switch::DisableAllSounds,
+         failed(soundToSound2, no_such_file_or_directory),
+         true},
+        {plimoOnly, Switch::EnableOnlyPlimoSound, failed(sound1ToSound, no_such_file_or_directory),
+         true},
+        {normal, Switch::RestoreAll, failed(soundToSound1, file_exists), true},
+        {normal, Switch::EnableOnlyPlimoSound, failed(sound1ToSound, file_exists), false},
+        {silent, Switch::RestoreAll, failed(soundToSound1, no_such_file_or_directory), false},
+        {plimoOnly, Switch::DisableAllSounds, failed(soundToSound2, file_exists), false},
+        {normal, Switch::DisableAllSounds, failed(soundToSound2, permission_denied), false},
+    };
+    for (const Row &row : rows) {
+        const FailureReport report =
+            failureReport(row.clicked, outcome::NothingChanged{row.failure}, row.found);
+        CAPTURE(report.summary);
+        CHECK(report.alreadyDone == row.alreadyDone);
+    }
+}
+
 TEST_CASE("the report of a switch that stopped halfway names both failures and what undoes it")
 {
     const StepFailure missing = failed(sound2ToSound, std::errc::no_such_file_or_directory);
