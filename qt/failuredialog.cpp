@@ -1,6 +1,7 @@
 #include "failuredialog.h"
 
 #include "mainwindow.h"
+#include "qtstring.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -65,10 +66,8 @@ FailureDialog::FailureDialog(const description::FailureReport &report, const QSt
     ok->setFocus();
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     if (!gameFolder_.isEmpty()) {
-        QPushButton *open = buttons->addButton(
-            QString::fromUtf8(description::openGameFolderCaption.data(),
-                              static_cast<qsizetype>(description::openGameFolderCaption.size())),
-            QDialogButtonBox::ActionRole);
+        QPushButton *open = buttons->addButton(qtString(description::openGameFolderCaption),
+                                               QDialogButtonBox::ActionRole);
         open->setObjectName(QStringLiteral("openGameFolder"));
         open->setAutoDefault(false);
         connect(open, &QPushButton::clicked, this, &FailureDialog::openGameFolder);

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "mainwindow.h"
+#include "qtstring.h"
 
 #include <QApplication>
 #include <QFont>
@@ -17,10 +18,9 @@ void configurePlatform()
 
 QFont fontFor(const description::Font &wanted)
 {
-    QStringList families{
-        QString::fromUtf8(wanted.face.data(), static_cast<qsizetype>(wanted.face.size()))};
+    QStringList families{qtString(wanted.face)};
     for (const std::string_view standIn : wanted.standIns)
-        families << QString::fromUtf8(standIn.data(), static_cast<qsizetype>(standIn.size()));
+        families << qtString(standIn);
     QFont font;
     font.setFamilies(families);
     font.setPointSizeF(wanted.points);

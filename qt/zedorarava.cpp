@@ -3,6 +3,7 @@
 #include "creditslabel.h"
 #include "failuredialog.h"
 #include "mainwindow.h"
+#include "qtstring.h"
 #include "startup.h"
 #include "wrappingbutton.h"
 
@@ -18,11 +19,6 @@
 namespace {
 
 using description::Role;
-
-QString qtString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QRect pixels(twips::Rect rect)
 {

@@ -38,7 +38,6 @@ public:
     // caught up with the clock, with the next wake when they are now watched and none when
     // they are not.
     std::optional<Credits> watch(bool watched, Clock::time_point now, int dpi);
-    [[nodiscard]] bool watched() const { return watched_; }
     // A wake of the timer: the credits caught up with the clock, and the next wake.
     Credits wake(Clock::time_point now, int dpi);
     [[nodiscard]] int creditsTop(int dpi) const { return schedule_.scroller().topInPixels(dpi); }

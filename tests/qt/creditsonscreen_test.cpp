@@ -1,5 +1,6 @@
 #include "creditslabel.h"
 #include "mainwindow.h"
+#include "qtstring.h"
 #include "startup.h"
 #include "zedorarava.h"
 
@@ -12,8 +13,7 @@ namespace {
 
 QString name(description::Role role)
 {
-    const std::string_view text = description::control(role).name;
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return qtString(description::control(role).name);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "failuredialog.h"
 #include "gamefolder.h"
 #include "mainwindow.h"
+#include "qtstring.h"
 #include "startup.h"
 #include "texts.h"
 #include "wrappingbutton.h"
@@ -31,11 +32,6 @@ constexpr std::string_view normal = GameFolder::normal;
 constexpr std::string_view silent = GameFolder::silent;
 constexpr std::string_view plimoOnly = GameFolder::plimoOnly;
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 using description::Role;
 
 // Where the window must put a control, in pixels at 15 twips a pixel: the credits stand where
@@ -51,7 +47,7 @@ QRect expectedGeometry(const description::Control &row)
 
 QWidget *controlIn(const QWidget *window, Role role)
 {
-    auto *found = window->findChild<QWidget *>(qs(description::control(role).name));
+    auto *found = window->findChild<QWidget *>(qtString(description::control(role).name));
     if (!found)
         qFatal("no control for the role %d", int(role));
     return found;
@@ -156,8 +152,6 @@ private slots:
     void plimoAlertChangesNothing();
     void failureIsReportedAndTheWindowLivesOn_data();
     void failureIsReportedAndTheWindowLivesOn();
-    void reportSaysWhatTheGameFolderHolds_data();
-    void reportSaysWhatTheGameFolderHolds();
     void noFolderIsRenamedWhenTheProgramsFolderIsUnknown();
     void tooDeepAFolderIsSaidToBeTooDeep();
     void reportOpensTheGameFolderAndReturnDismissesIt();
@@ -209,8 +203,8 @@ void TestZedorArava::cleanup()
 
 void TestZedorArava::windowIdentity()
 {
-    QCOMPARE(window->objectName(), qs(description::windowName));
-    QCOMPARE(window->windowTitle(), qs(description::caption));
+    QCOMPARE(window->objectName(), qtString(description::windowName));
+    QCOMPARE(window->windowTitle(), qtString(description::caption));
     const QSize client(twips::toPixels(description::clientSize.width),
                        twips::toPixels(description::clientSize.height));
     QCOMPARE(window->size(), client);
@@ -238,8 +232,8 @@ void TestZedorArava::controlTable()
     QCOMPARE(widget->geometry(), expectedGeometry(row));
     QVERIFY(!widget->accessibleName().isEmpty());
     if (auto *button = qobject_cast<QPushButton *>(widget)) {
-        QCOMPARE(button->text(), qs(row.text));
-        QCOMPARE(button->accessibleName(), qs(row.text));
+        QCOMPARE(button->text(), qtString(row.text));
+        QCOMPARE(button->accessibleName(), qtString(row.text));
         QVERIFY(!button->isDefault() && !button->autoDefault());
         QVERIFY(button->isEnabled());
     }
@@ -251,10 +245,10 @@ void TestZedorArava::controlsCreatedInOrderAndLaidOutApart()
     for (QObject *child : window->children())
         if (!child->objectName().isEmpty() && !child->objectName().startsWith(u"qt_"))
             created << child->objectName();
-    QStringList expected{qs(description::timerName)};
+    QStringList expected{qtString(description::timerName)};
     for (const description::Control &row : description::controls())
         if (!row.parent)
-            expected << qs(row.name);
+            expected << qtString(row.name);
     QCOMPARE(created, expected);
 
     for (const description::Control &one : description::controls()) {
@@ -264,16 +258,18 @@ void TestZedorArava::controlsCreatedInOrderAndLaidOutApart()
         for (const description::Control &other : description::controls())
             if (&one != &other && !other.parent)
                 QVERIFY2(!control(one.role)->geometry().intersects(control(other.role)->geometry()),
-                         qPrintable(qs(one.name) + QStringLiteral(" overlaps ") + qs(other.name)));
+                         qPrintable(qtString(one.name) + QStringLiteral(" overlaps ") +
+                                    qtString(other.name)));
     }
 }
 
 // The labels show the window's texts byte for byte, the credits included.
 void TestZedorArava::texts()
 {
-    QCOMPARE(control<QLabel>(Role::Instructions)->text(), qs(description::texts::instructions()));
-    QCOMPARE(control<QLabel>(Role::CreditLine)->text(), qs(description::texts::creditLine()));
-    QCOMPARE(control<CreditsLabel>(Role::Credits)->text(), qs(description::texts::credits()));
+    QCOMPARE(control<QLabel>(Role::Instructions)->text(),
+             qtString(description::texts::instructions()));
+    QCOMPARE(control<QLabel>(Role::CreditLine)->text(), qtString(description::texts::creditLine()));
+    QCOMPARE(control<CreditsLabel>(Role::Credits)->text(), qtString(description::texts::credits()));
     QCOMPARE(control<QLabel>(Role::Instructions)->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QCOMPARE(control<QLabel>(Role::CreditLine)->alignment(), Qt::AlignHCenter | Qt::AlignTop);
     QCOMPARE(control<QLabel>(Role::CreditLine)->font().pointSizeF(),
@@ -412,6 +408,7 @@ void TestZedorArava::failureIsReportedAndTheWindowLivesOn_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("button");
     QTest::addColumn<QStringList>("phrases");
+    // The click that then works, and where it leaves the folders; none where -1.
     QTest::addColumn<int>("next");
     QTest::addColumn<QString>("afterNext");
 
@@ -426,8 +423,20 @@ void TestZedorArava::failureIsReportedAndTheWindowLivesOn_data()
                        R"(There is no "sound2" to bring back into "sound": there is nothing )",
                        R"(Renaming "sound2" to "sound" failed: )"}
         << int(Role::DisableAllButton) << "sound2=full";
+    QTest::newRow("a file is never renamed to sound")
+        << "sound1=file sound2=full" << int(Role::EnableOnlyPlimoButton)
+        << QStringList{R"(Nothing was renamed: "sound1" is a file, not a folder.)",
+                       R"(move the file out of the game folder)"}
+        << -1 << QString();
+    QTest::newRow("a program beside none of the names")
+        << "" << int(Role::DisableAllButton)
+        << QStringList{R"(The folder this program is in holds none of "sound", "sound1" and )",
+                       R"(This program must stand beside the game's "sound" folder, and it is )"
+                       R"(in "{game folder}": put it into the game's installation folder)"}
+        << -1 << QString();
 }
 
+// The report names the folder it looked at, which is the one the click renamed in.
 void TestZedorArava::failureIsReportedAndTheWindowLivesOn()
 {
     QFETCH(QString, before);
@@ -436,6 +445,7 @@ void TestZedorArava::failureIsReportedAndTheWindowLivesOn()
     QFETCH(int, next);
     QFETCH(QString, afterNext);
     game->lay(before.toStdString());
+    const QString folder = QFile::decodeName(game->path().c_str());
 
     QTest::mouseClick(control(Role(button)), Qt::LeftButton);
 
@@ -443,52 +453,19 @@ void TestZedorArava::failureIsReportedAndTheWindowLivesOn()
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports[0].title, QStringLiteral("Plimo Sound Beta 0.1"));
     QVERIFY(reports[0].isFailureReport);
-    for (const QString &phrase : phrases)
+    for (QString phrase : phrases) {
+        phrase.replace(QStringLiteral("{game folder}"), folder);
         QVERIFY2(reports[0].text.contains(phrase), qPrintable(reports[0].text));
+    }
+    QVERIFY2(reports[0].text.endsWith(QStringLiteral("\nGame folder: ") + folder),
+             qPrintable(reports[0].text));
     QCOMPARE(QString::fromStdString(game->state()), before);
 
     QVERIFY(window->isVisible());
+    if (next < 0)
+        return;
     QTest::mouseClick(control(Role(next)), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(game->state()), afterNext);
-}
-
-void TestZedorArava::reportSaysWhatTheGameFolderHolds_data()
-{
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("button");
-    QTest::addColumn<QStringList>("phrases");
-
-    QTest::newRow("a file is never renamed to sound")
-        << "sound1=file sound2=full" << int(Role::EnableOnlyPlimoButton)
-        << QStringList{R"(Nothing was renamed: "sound1" is a file, not a folder.)",
-                       R"(move the file out of the game folder)"};
-    QTest::newRow("a program beside none of the names")
-        << "" << int(Role::DisableAllButton)
-        << QStringList{R"(The folder this program is in holds none of "sound", "sound1" and )",
-                       R"(This program must stand beside the game's "sound" folder, and it is )"
-                       R"(in "{game folder}": put it into the game's installation folder)"};
-}
-
-// The report names the folder it looked at, which is the one the click renamed in.
-void TestZedorArava::reportSaysWhatTheGameFolderHolds()
-{
-    QFETCH(QString, before);
-    QFETCH(int, button);
-    QFETCH(QStringList, phrases);
-    game->lay(before.toStdString());
-
-    QTest::mouseClick(control(Role(button)), Qt::LeftButton);
-
-    const QList<ReportCatcher::Report> reports = catcher.take();
-    QCOMPARE(reports.size(), 1);
-    for (QString phrase : phrases) {
-        phrase.replace(QStringLiteral("{game folder}"), QFile::decodeName(game->path().c_str()));
-        QVERIFY2(reports[0].text.contains(phrase), qPrintable(reports[0].text));
-    }
-    QVERIFY2(reports[0].text.endsWith(QStringLiteral("\nGame folder: ") +
-                                      QFile::decodeName(game->path().c_str())),
-             qPrintable(reports[0].text));
-    QCOMPARE(QString::fromStdString(game->state()), before);
 }
 
 void TestZedorArava::noFolderIsRenamedWhenTheProgramsFolderIsUnknown()
