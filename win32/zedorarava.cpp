@@ -34,33 +34,6 @@ int idFor(Role role)
     return firstControlId + static_cast<int>(role);
 }
 
-bool fontInstalled(const std::wstring &face)
-{
-    LOGFONTW wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    wcsncpy(wanted.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-    bool found = false;
-    HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(
-        screen, &wanted,
-        [](const LOGFONTW *, const TEXTMETRICW *, DWORD, LPARAM seen) -> int {
-            *reinterpret_cast<bool *>(seen) = true; // NOLINT(*-reinterpret-cast,*-int-to-ptr)
-            return 0;
-        },
-        reinterpret_cast<LPARAM>(&found), 0); // NOLINT(*-reinterpret-cast)
-    ReleaseDC(nullptr, screen);
-    return found;
-}
-
-HFONT makeFont(const std::wstring &face, const description::Font &wanted, int dpi)
-{
-    return CreateFontW(-twips::pointsToPixels(wanted.points, dpi), 0, 0, 0, wanted.weight,
-                       wanted.italic ? TRUE : FALSE, wanted.underline ? TRUE : FALSE,
-                       wanted.strikeOut ? TRUE : FALSE, static_cast<DWORD>(wanted.charset),
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, face.c_str());
-}
-
 const wchar_t *classFor(Kind kind)
 {
     switch (kind) {
@@ -69,9 +42,10 @@ const wchar_t *classFor(Kind kind)
     case Kind::PictureBox:
         return creditsFrameClass;
     case Kind::Label:
-    case Kind::ScrollingLabel:
     case Kind::Image:
         break;
+    case Kind::ScrollingLabel:
+        return nullptr; // drawn by its frame
     }
     return WC_STATICW;
 }
@@ -106,12 +80,10 @@ ZedorArava::~ZedorArava()
 {
     if (window_ != nullptr)
         DestroyWindow(window_);
-    for (const auto &[wanted, font] : fonts_)
+    for (const auto &[wanted, font] : controlFonts_)
         DeleteObject(font);
     if (picture_ != nullptr)
         DeleteObject(picture_);
-    if (carriedFont_ != nullptr)
-        RemoveFontMemResourceEx(carriedFont_);
 }
 
 bool ZedorArava::create(int showCommand)
@@ -123,14 +95,18 @@ bool ZedorArava::create(int showCommand)
     main.cbSize = sizeof main;
     main.lpfnWndProc = windowProcedure;
     main.hInstance = instance_;
-    main.hIcon = LoadIconW(nullptr, IDI_APPLICATION); // NOLINT(*-pro-type-cstyle-cast)
-    main.hCursor = LoadCursorW(nullptr, IDC_ARROW);   // NOLINT(*-pro-type-cstyle-cast)
+    main.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(IDI_PLIMO)); // NOLINT(*-cstyle-cast)
+    main.hIconSm = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_PLIMO), // NOLINT
+                                                 IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                 GetSystemMetrics(SM_CYSMICON), 0));
+    main.hCursor = LoadCursorW(nullptr, IDC_ARROW); // NOLINT(*-pro-type-cstyle-cast)
     // A system colour as the class brush follows the user's scheme by itself.
     main.hbrBackground = GetSysColorBrush(static_cast<int>(description::windowBackground));
     main.lpszClassName = windowClass;
     WNDCLASSEXW frame = main;
     frame.lpfnWndProc = creditsFrameProcedure;
     frame.hIcon = nullptr;
+    frame.hIconSm = nullptr;
     frame.hbrBackground =
         GetSysColorBrush(static_cast<int>(*description::control(Role::CreditsFrame).background));
     frame.lpszClassName = creditsFrameClass;
@@ -186,16 +162,50 @@ LRESULT CALLBACK ZedorArava::windowProcedure(HWND window, UINT message, WPARAM w
 LRESULT CALLBACK ZedorArava::creditsFrameProcedure(HWND window, UINT message, WPARAM wParam,
                                                    LPARAM lParam)
 {
+    const auto *self =
+        reinterpret_cast<const ZedorArava *>(GetWindowLongPtrW(window, GWLP_USERDATA)); // NOLINT
     switch (message) {
-    case WM_CTLCOLORSTATIC:
-        // The credits label asks its parent, the frame; the window colours every control.
-        return SendMessageW(GetParent(window), message, wParam, lParam);
+    case WM_PAINT:
+        if (self == nullptr)
+            break;
+        self->paintCreditsFrame(window);
+        return 0;
+    case WM_ERASEBKGND:
+        // The paint covers every pixel itself, so a move never flashes the background.
+        return self != nullptr ? 1 : DefWindowProcW(window, message, wParam, lParam);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_UPDATEUISTATE:
+        InvalidateRect(window, nullptr, FALSE);
+        break;
     case WM_LBUTTONDOWN:
         SetFocus(window);
         return 0;
     default:
-        return DefWindowProcW(window, message, wParam, lParam);
+        break;
     }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void ZedorArava::paintCreditsFrame(HWND frame) const
+{
+    PAINTSTRUCT paint{};
+    HDC context = BeginPaint(frame, &paint);
+    RECT inside{};
+    GetClientRect(frame, &inside);
+    const int left = twips::toPixels(description::control(Role::Credits).rect.left, dpi_);
+    credits_.show(context, {left, creditsTop_});
+    const SIZE label = credits_.size();
+    ExcludeClipRect(context, left, creditsTop_, left + label.cx, creditsTop_ + label.cy);
+    FillRect(context, &inside,
+             GetSysColorBrush(static_cast<int>(*description::control(Role::Credits).background)));
+    SelectClipRgn(context, nullptr);
+    const auto cues = static_cast<LRESULT>(SendMessageW(frame, WM_QUERYUISTATE, 0, 0));
+    if (GetFocus() == frame && (cues & UISF_HIDEFOCUS) == 0) {
+        InflateRect(&inside, -1, -1);
+        DrawFocusRect(context, &inside);
+    }
+    EndPaint(frame, &paint);
 }
 
 LRESULT ZedorArava::handle(UINT message, WPARAM wParam, LPARAM lParam)
@@ -231,7 +241,9 @@ LRESULT ZedorArava::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SYSCOLORCHANGE:
         // The controls read the system colours again when they next paint.
         for (HWND control : controls_)
-            SendMessageW(control, message, wParam, lParam);
+            if (control != nullptr)
+                SendMessageW(control, message, wParam, lParam);
+        drawCreditsPicture();
         InvalidateRect(window_, nullptr, TRUE);
         return 0;
     case WM_DPICHANGED:
@@ -239,6 +251,7 @@ LRESULT ZedorArava::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_DESTROY:
         followWatched(false);
+        names_.forgetAll();
         // The messages that still come, WM_NCDESTROY last, go to the system's own handling.
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         window_ = nullptr;
@@ -255,6 +268,8 @@ void ZedorArava::createControls()
     picture_ = static_cast<HBITMAP>(LoadImageW(instance_, MAKEINTRESOURCEW(IDB_PLIMO), // NOLINT
                                                IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     for (const description::Control &row : description::controls()) {
+        if (classFor(row.kind) == nullptr)
+            continue;
         HWND parent = row.parent ? controlFor(*row.parent) : window_;
         HWND made = CreateWindowExW(
             row.kind == Kind::PictureBox ? WS_EX_CLIENTEDGE : 0, classFor(row.kind),
@@ -263,9 +278,31 @@ void ZedorArava::createControls()
             instance_, nullptr);
         controls_.at(static_cast<std::size_t>(row.role)) = made;
     }
+    SetWindowLongPtrW(controlFor(Role::CreditsFrame), GWLP_USERDATA,
+                      reinterpret_cast<LONG_PTR>(this)); // NOLINT(*-reinterpret-cast)
     chainTabOrder();
+    nameControls();
     createFonts();
     layOut();
+}
+
+void ZedorArava::nameControls()
+{
+    for (const description::Control &row : description::controls()) {
+        HWND control = controlFor(row.role);
+        if (row.kind == Kind::PictureBox) {
+            // The frame draws the credits, which have no window of their own: it is known by
+            // their text, and what it is, the frame's own name, describes it.
+            const std::string_view text = description::control(Role::Credits).text;
+            SetWindowTextW(control, switching::wideFromUtf8(text).c_str());
+            names_.name(control, text, row.accessibleName);
+        } else if (control != nullptr &&
+                   (!row.accessibleName.empty() || !row.accessibleDescription.empty())) {
+            if (row.text.empty())
+                SetWindowTextW(control, switching::wideFromUtf8(row.accessibleName).c_str());
+            names_.name(control, row.accessibleName, row.accessibleDescription);
+        }
+    }
 }
 
 void ZedorArava::chainTabOrder()
@@ -282,53 +319,41 @@ void ZedorArava::chainTabOrder()
 void ZedorArava::createFonts()
 {
     // The old fonts go only once no control draws with them any more.
-    std::vector<FontMade> old = std::exchange(fonts_, {});
+    std::vector<FontMade> old = std::exchange(controlFonts_, {});
     for (const description::Control &row : description::controls()) {
+        HWND control = controlFor(row.role);
+        if (control == nullptr)
+            continue;
         const description::Font &wanted = description::fontOf(row);
-        auto made = std::ranges::find(fonts_, &wanted, &FontMade::first);
-        if (made == fonts_.end()) {
-            fonts_.emplace_back(&wanted, makeFont(faceFor(wanted), wanted, dpi_));
-            made = std::prev(fonts_.end());
+        auto made = std::ranges::find(controlFonts_, &wanted, &FontMade::first);
+        if (made == controlFonts_.end()) {
+            controlFonts_.emplace_back(&wanted, fonts_.make(wanted, dpi_));
+            made = std::prev(controlFonts_.end());
         }
-        SendMessageW(controlFor(row.role), WM_SETFONT,
+        SendMessageW(control, WM_SETFONT,
                      reinterpret_cast<WPARAM>(made->second), // NOLINT(*-reinterpret-cast)
                      TRUE);
     }
     for (const auto &[wanted, font] : old)
         DeleteObject(font);
+    drawCreditsPicture();
 }
 
-// The face itself, or the first stand-in that is installed; where none is, the one the program
-// carries, or else the face, for the system to match.
-std::wstring ZedorArava::faceFor(const description::Font &wanted)
+void ZedorArava::drawCreditsPicture()
 {
-    std::wstring face = switching::wideFromUtf8(wanted.face);
-    if (fontInstalled(face))
-        return face;
-    for (const std::string_view standIn : wanted.standIns) {
-        if (fontInstalled(switching::wideFromUtf8(standIn)))
-            return switching::wideFromUtf8(standIn);
-    }
-    if (!wanted.carried || wanted.standIns.empty())
-        return face;
-    if (carriedFont_ == nullptr) {
-        HRSRC found = FindResourceW(instance_, MAKEINTRESOURCEW(IDR_CREDIT_LINE_FONT), // NOLINT
-                                    RT_RCDATA); // NOLINT(*-pro-type-cstyle-cast)
-        HGLOBAL loaded = found != nullptr ? LoadResource(instance_, found) : nullptr;
-        DWORD fonts = 0;
-        if (loaded != nullptr)
-            carriedFont_ = AddFontMemResourceEx(LockResource(loaded),
-                                                SizeofResource(instance_, found), nullptr, &fonts);
-    }
-    return switching::wideFromUtf8(wanted.standIns.front());
+    const description::Control &row = description::control(Role::Credits);
+    credits_.draw(row.text, fonts_, description::fontOf(row), dpi_, GetSysColor(COLOR_BTNTEXT),
+                  GetSysColor(static_cast<int>(*row.background)));
+    InvalidateRect(controlFor(Role::CreditsFrame), nullptr, FALSE);
 }
 
 void ZedorArava::layOut()
 {
+    creditsTop_ = model_.creditsTop(dpi_);
     for (const description::Control &row : description::controls()) {
-        twips::Rect rect = twips::toPixels(row.rect, dpi_);
-        if (row.kind == Kind::ScrollingLabel)
-            rect.top = model_.creditsTop(dpi_);
+        if (controlFor(row.role) == nullptr)
+            continue;
+        const twips::Rect rect = twips::toPixels(row.rect, dpi_);
         SetWindowPos(controlFor(row.role), nullptr, rect.left, rect.top, rect.width, rect.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -349,10 +374,11 @@ void ZedorArava::followWatched(bool watched)
 
 void ZedorArava::drawCredits(const description::WindowModel::Credits &credits)
 {
-    // SetWindowPos moves and repaints nothing for a top on the same pixel as before.
-    SetWindowPos(controlFor(Role::Credits), nullptr,
-                 twips::toPixels(description::control(Role::Credits).rect.left, dpi_), credits.top,
-                 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A tick that leaves the credits on the same pixel repaints nothing.
+    if (credits.top != creditsTop_) {
+        creditsTop_ = credits.top;
+        InvalidateRect(controlFor(Role::CreditsFrame), nullptr, FALSE);
+    }
     if (!credits.nextWake) {
         KillTimer(window_, scrollTimer);
         return;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "accessiblenames.h"
 #include "control.h"
+#include "creditspicture.h"
+#include "fonts.h"
 #include "switches.h"
 #include "windowmodel.h"
 
@@ -39,7 +42,8 @@ private:
     void createControls();
     void chainTabOrder();
     void createFonts();
-    std::wstring faceFor(const description::Font &wanted);
+    void drawCreditsPicture();
+    void nameControls();
     void layOut();
     void wakeCredits();
     void drawCredits(const description::WindowModel::Credits &credits);
@@ -49,6 +53,7 @@ private:
     void onDpiChanged(int newDpi, const RECT &suggested);
     HBRUSH onColour(HDC context, HWND control);
     void drawPicture(const DRAWITEMSTRUCT &item) const;
+    void paintCreditsFrame(HWND frame) const;
     void press(description::Role role);
 
     [[nodiscard]] HWND controlFor(description::Role role) const
@@ -64,7 +69,10 @@ private:
     HWND focusBeforeDeactivation_ = nullptr;
     int dpi_ = 96;
     using FontMade = std::pair<const description::Font *, HFONT>;
-    std::vector<FontMade> fonts_;
-    HANDLE carriedFont_ = nullptr;
+    std::vector<FontMade> controlFonts_;
+    Fonts fonts_{instance_};
+    CreditsPicture credits_;
+    int creditsTop_ = 0; // in the frame's pixels
+    AccessibleNames names_;
     HBITMAP picture_ = nullptr;
 };

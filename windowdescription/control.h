@@ -47,10 +47,12 @@ enum class SystemColour {
 struct Font
 {
     std::string_view face;
-    // Taken in this order where the face is not installed; the program carries the first of
-    // them where carried is set.
+    // Taken in this order where the face is not installed.
     std::span<const std::string_view> standIns;
-    bool carried;
+    // Where none of them is installed either: the name of the copy of the first stand-in that
+    // the Windows program carries, cut down to the glyphs of its text; empty where it carries
+    // none.
+    std::string_view carriedAs;
     float points;
     int weight;
     int charset;

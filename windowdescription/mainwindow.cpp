@@ -11,17 +11,18 @@ namespace description {
 namespace {
 
 // Asked for by name; where it is not installed a calligraphic face stands in, Dancing Script
-// first: it is upright, as the credit line asks, open-licensed, and carried by the Windows
-// program; Z003 is often found only as a slow Type 1 file.
+// first: it is upright, as the credit line asks, and open-licensed, so that the Windows program
+// can carry it under a name of its own; Z003 is often found only as a slow Type 1 file.
 constexpr std::array<std::string_view, 3> creditLineStandIns{"Dancing Script", "Z003",
                                                              "URW Chancery L"};
-constexpr Font creditLineFont{"Ondine", creditLineStandIns, true, 9.75f, 400, 0, false, false,
-                              false};
+inline constexpr std::string_view creditLineCarriedAs = PLIMO_CREDIT_LINE_FONT_NAME;
+constexpr Font creditLineFont{
+    "Ondine", creditLineStandIns, creditLineCarriedAs, 9.75f, 400, 0, false, false, false};
 
 // Arial at 7.5 points: every caption and text fits its control with room to spare. Liberation
 // Sans, drawn to the same measures, stands in where Arial is missing.
 constexpr std::array<std::string_view, 1> defaultStandIns{"Liberation Sans"};
-constexpr Font windowFont{"Arial", defaultStandIns, false, 7.5f, 400, 1, false, false, false};
+constexpr Font windowFont{"Arial", defaultStandIns, {}, 7.5f, 400, 1, false, false, false};
 
 std::array<Control, 10> makeControls()
 {

@@ -1,0 +1,48 @@
+#include "accessiblenames.h"
+
+#include "windowsstrings.h"
+
+#include <initguid.h> // the service's identifiers are defined here, in this file alone
+
+#include <oleacc.h>
+
+#include <string>
+
+AccessibleNames::~AccessibleNames()
+{
+    forgetAll();
+    if (services_ != nullptr)
+        services_->Release();
+}
+
+void AccessibleNames::name(HWND control, std::string_view name, std::string_view description)
+{
+    if (services_ == nullptr &&
+        FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IAccPropServices,
+                                reinterpret_cast<void **>(&services_)))) { // NOLINT
+        services_ = nullptr;
+        return;
+    }
+    const std::pair<const GUID &, std::string_view> properties[] = {
+        {PROPID_ACC_NAME, name}, {PROPID_ACC_DESCRIPTION, description}};
+    for (const auto &[property, text] : properties) {
+        if (text.empty())
+            continue;
+        const std::wstring wide = switching::wideFromUtf8(text);
+        services_->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property,
+                                  wide.c_str());
+    }
+    named_.push_back(control);
+}
+
+void AccessibleNames::forgetAll()
+{
+    if (services_ == nullptr)
+        return;
+    const MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
+    for (HWND control : named_)
+        services_->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                  properties, 2);
+    named_.clear();
+}
