@@ -12,6 +12,11 @@ namespace switching {
 // the working folder.
 std::filesystem::path applicationFolder(std::error_code &error);
 
+#ifdef _WIN32
+// The running executable itself, as applicationFolder finds it.
+std::filesystem::path programFile(std::error_code &error);
+#endif
+
 // The longest path, in characters, that the system can name a program's place by.
 std::size_t longestProgramPath();
 

@@ -16,6 +16,11 @@ constexpr DWORD longestPath = 32768;
 
 std::filesystem::path applicationFolder(std::error_code &error)
 {
+    return programFile(error).parent_path();
+}
+
+std::filesystem::path programFile(std::error_code &error)
+{
     // A full buffer means the answer was cut short.
     std::wstring executable;
     for (DWORD size = MAX_PATH; size <= 2 * longestPath; size *= 2) {
@@ -29,7 +34,7 @@ std::filesystem::path applicationFolder(std::error_code &error)
         if (length < size) {
             executable.resize(length);
             error.clear();
-            return std::filesystem::path(executable).parent_path();
+            return executable;
         }
     }
     error = std::make_error_code(std::errc::filename_too_long);

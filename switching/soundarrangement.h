@@ -35,4 +35,11 @@ private:
     std::array<EntryKind, 3> kinds_;
 };
 
+#ifdef _WIN32
+namespace detail {
+// What an entry is, by the attributes and the reparse tag that the system lists for it.
+EntryKind kindFromListing(unsigned long attributes, unsigned long reparseTag);
+} // namespace detail
+#endif
+
 } // namespace switching

@@ -1,27 +1,67 @@
 #include "failuredialog.h"
 
+#include "appfolder.h"
 #include "mainwindow.h"
+#include "systemtext.h"
+#include "windowserrorcategory.h"
 #include "windowsstrings.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int openGameFolderButton = 100;
+constexpr int startAsAdministratorButton = 101;
+
+std::wstring systemWords(DWORD error)
+{
+    return switching::wideFromUtf8(switching::systemText(
+        {static_cast<int>(error), switching::WindowsErrorCategory::instance()}));
+}
+
+// The shell takes no verbatim path and none longer than MAX_PATH; the folder's short name,
+// where the drive keeps short names, often fits.
+std::wstring shellPath(const std::wstring &folder)
+{
+    if (folder.size() < MAX_PATH)
+        return folder;
+    const std::wstring verbatim = switching::verbatimPath(folder);
+    const DWORD needed = GetShortPathNameW(verbatim.c_str(), nullptr, 0);
+    if (needed == 0)
+        return folder;
+    std::wstring shortened(needed, L'\0');
+    shortened.resize(GetShortPathNameW(verbatim.c_str(), shortened.data(), needed));
+    constexpr std::wstring_view unc = L"\\\\?\\UNC\\";
+    constexpr std::wstring_view local = L"\\\\?\\";
+    if (shortened.starts_with(unc))
+        return L"\\\\" + shortened.substr(unc.size());
+    if (shortened.starts_with(local))
+        return shortened.substr(local.size());
+    return shortened;
+}
 
 } // namespace
 
-void FailureDialog::show(HWND owner, const description::FailureReport &report)
+FailureDialog::Closed FailureDialog::show(HWND owner, const description::FailureReport &report)
 {
     const std::wstring title = switching::wideFromUtf8(description::caption);
     const std::wstring summary = switching::wideFromUtf8(report.summary);
     const std::wstring details = switching::wideFromUtf8(report.details);
-    const std::wstring folder = report.gameFolder.wstring();
     const std::wstring openCaption = switching::wideFromUtf8(description::openGameFolderCaption);
-    const TASKDIALOG_BUTTON openGameFolder{openGameFolderButton, openCaption.c_str()};
+    const std::wstring elevateCaption =
+        switching::wideFromUtf8(description::startAsAdministratorCaption);
+    Shown shown{report.gameFolder.wstring()};
+
+    std::vector<TASKDIALOG_BUTTON> buttons;
+    if (report.next.action == description::NextStep::Action::StartAsAdministrator)
+        buttons.push_back({startAsAdministratorButton, elevateCaption.c_str()});
+    if (!shown.folder.empty())
+        buttons.push_back({openGameFolderButton, openCaption.c_str()});
 
     TASKDIALOGCONFIG config{};
     config.cbSize = sizeof config;
@@ -33,28 +73,85 @@ void FailureDialog::show(HWND owner, const description::FailureReport &report)
         report.alreadyDone ? TD_INFORMATION_ICON : TD_ERROR_ICON;
     config.pszContent = summary.c_str();
     config.pszFooter = details.c_str();
-    if (!folder.empty()) {
-        config.pButtons = &openGameFolder;
-        config.cButtons = 1;
-    }
+    config.pButtons = buttons.empty() ? nullptr : buttons.data();
+    config.cButtons = static_cast<UINT>(buttons.size());
     config.nDefaultButton = IDOK;
     config.pfCallback = notified;
-    config.lpCallbackData =
-        reinterpret_cast<LONG_PTR>(folder.c_str()); // NOLINT(*-reinterpret-cast)
+    config.lpCallbackData = reinterpret_cast<LONG_PTR>(&shown); // NOLINT(*-reinterpret-cast)
     if (FAILED(TaskDialogIndirect(&config, nullptr, nullptr, nullptr)))
         MessageBoxW(owner, (summary + L"\n\n" + details).c_str(), title.c_str(),
                     MB_OK | (report.alreadyDone ? MB_ICONINFORMATION : MB_ICONERROR));
+    return shown.startedElevated ? Closed::StartedElevated : Closed::Dismissed;
 }
 
 HRESULT CALLBACK FailureDialog::notified(HWND dialog, UINT notification, WPARAM wParam,
                                          LPARAM /*lParam*/, LONG_PTR data)
 {
-    if (notification == TDN_BUTTON_CLICKED && wParam == openGameFolderButton) {
-        const auto *folder =
-            reinterpret_cast<const wchar_t *>(data); // NOLINT(*-reinterpret-cast,*-int-to-ptr)
-        ShellExecuteW(dialog, L"open", folder, nullptr, nullptr, SW_SHOWNORMAL);
+    auto *shown = reinterpret_cast<Shown *>(data); // NOLINT(*-reinterpret-cast,*-int-to-ptr)
+    if (notification == TDN_CREATED) {
+        // The shield says that the button asks for an administrator.
+        SendMessageW(dialog, TDM_SET_BUTTON_ELEVATION_REQUIRED_STATE, startAsAdministratorButton,
+                     TRUE);
+        return S_OK;
+    }
+    if (notification != TDN_BUTTON_CLICKED)
+        return S_OK;
+    if (wParam == openGameFolderButton) {
+        openFolder(dialog, shown->folder);
         // The report stays open beside the folder.
         return S_FALSE;
     }
+    if (wParam == startAsAdministratorButton) {
+        shown->startedElevated = startElevated(dialog);
+        // Declined, the report stays, and nothing else happens.
+        return shown->startedElevated ? S_OK : S_FALSE;
+    }
     return S_OK;
+}
+
+void FailureDialog::openFolder(HWND dialog, const std::wstring &folder)
+{
+    const std::wstring path = shellPath(folder);
+    SHELLEXECUTEINFOW open{};
+    open.cbSize = sizeof open;
+    open.fMask = SEE_MASK_FLAG_NO_UI;
+    open.hwnd = dialog;
+    open.lpVerb = L"open";
+    open.lpFile = path.c_str();
+    open.nShow = SW_SHOWNORMAL;
+    if (ShellExecuteExW(&open) != FALSE)
+        return;
+    const std::wstring text =
+        L"The game folder could not be opened: " + systemWords(GetLastError()) + L".\n\n" + folder;
+    MessageBoxW(dialog, text.c_str(), switching::wideFromUtf8(description::caption).c_str(),
+                MB_OK | MB_ICONERROR);
+}
+
+// This same program, elevated, with no arguments: the player clicks again in that copy.
+bool FailureDialog::startElevated(HWND dialog)
+{
+    std::error_code lost;
+    const std::filesystem::path program = switching::programFile(lost);
+    if (lost)
+        return false;
+    const std::wstring file = shellPath(program.wstring());
+    const std::wstring folder = shellPath(program.parent_path().wstring());
+    SHELLEXECUTEINFOW start{};
+    start.cbSize = sizeof start;
+    start.fMask = SEE_MASK_FLAG_NO_UI;
+    start.hwnd = dialog;
+    start.lpVerb = L"runas";
+    start.lpFile = file.c_str();
+    start.lpDirectory = folder.c_str();
+    start.nShow = SW_SHOWNORMAL;
+    if (ShellExecuteExW(&start) != FALSE)
+        return true;
+    const DWORD error = GetLastError();
+    if (error == ERROR_CANCELLED)
+        return false;
+    const std::wstring text =
+        L"The program could not be started as administrator: " + systemWords(error) + L".";
+    MessageBoxW(dialog, text.c_str(), switching::wideFromUtf8(description::caption).c_str(),
+                MB_OK | MB_ICONERROR);
+    return false;
 }

@@ -4,15 +4,26 @@
 
 #include <windows.h>
 
+#include <string>
+
 // The report of a switch that could not be made, as a task dialog: what the player should
 // know and do first, the technical details last, in the footer, OK as the default button
 // (Return and Escape dismiss it), and a button that opens the game folder and changes nothing.
+// Where only an administrator may change the folder, another starts the program elevated.
 class FailureDialog
 {
 public:
-    static void show(HWND owner, const description::FailureReport &report);
+    enum class Closed { Dismissed, StartedElevated };
+    static Closed show(HWND owner, const description::FailureReport &report);
 
 private:
+    struct Shown
+    {
+        std::wstring folder;
+        bool startedElevated = false;
+    };
     static HRESULT CALLBACK notified(HWND dialog, UINT notification, WPARAM wParam, LPARAM lParam,
                                      LONG_PTR data);
+    static void openFolder(HWND dialog, const std::wstring &folder);
+    static bool startElevated(HWND dialog);
 };

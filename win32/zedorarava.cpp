@@ -458,9 +458,12 @@ void ZedorArava::drawPicture(const DRAWITEMSTRUCT &item) const
 void ZedorArava::press(Role role)
 {
     const description::WindowModel::Pressed pressed = model_.press(role);
+    bool startedElevated = false;
     if (pressed.report)
-        FailureDialog::show(window_, *pressed.report);
-    if (pressed.exit)
+        startedElevated =
+            FailureDialog::show(window_, *pressed.report) == FailureDialog::Closed::StartedElevated;
+    // The elevated copy takes over; two windows on one folder would only confuse.
+    if (pressed.exit || startedElevated)
         DestroyWindow(window_);
 }
 

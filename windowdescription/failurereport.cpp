@@ -2,6 +2,7 @@
 
 #include "appfolder.h"
 #include "errorkind.h"
+#include "folderrights.h"
 #include "mainwindow.h"
 #include "systemtext.h"
 
@@ -303,10 +304,18 @@ bool alreadyDone(Switch clicked, const SoundArrangement &found)
 }
 
 Advice nextStep(Switch clicked, const StepFailure &failure, const SoundArrangement &found,
-                const std::filesystem::path &gameFolder)
+                const std::filesystem::path &gameFolder, bool onlyAnAdministrator)
 {
     const std::string names = quoted(failure.step.from) + " or " + quoted(failure.step.to);
-    switch (kindOfError(failure.error)) {
+    const ErrorKind kind = kindOfError(failure.error);
+    if (kind == ErrorKind::InUseOrNoRight && onlyAnAdministrator)
+        return {std::nullopt,
+                step(Action::StartAsAdministrator,
+                     "Windows lets only an administrator change the game folder, as it does "
+                     "for every folder under \"Program Files\": click \"" +
+                         std::string(startAsAdministratorCaption) + "\" below, then " +
+                         clickAgain(clicked) + " in the copy that starts.")};
+    switch (kind) {
     case ErrorKind::InUse:
         return {std::nullopt,
                 step(Action::Other, "A program, perhaps the game, is using files in the game "
@@ -413,11 +422,24 @@ FailureReport folderNotFound(const std::error_code &error)
     return report;
 }
 
+// The step that failed first, where a rename failed.
+const StepFailure *firstFailure(const switching::SwitchOutcome &outcome)
+{
+    using namespace switching::outcome;
+    if (const auto *unchanged = std::get_if<NothingChanged>(&outcome))
+        return &unchanged->failure;
+    if (const auto *putBack = std::get_if<FirstStepPutBack>(&outcome))
+        return &putBack->failure;
+    if (const auto *stopped = std::get_if<PutBackFailed>(&outcome))
+        return &stopped->failure;
+    return nullptr;
+}
+
 } // namespace
 
 FailureReport failureReport(Switch clicked, const switching::SwitchOutcome &outcome,
                             const std::optional<SoundArrangement> &found,
-                            const std::filesystem::path &gameFolder)
+                            const std::filesystem::path &gameFolder, bool onlyAnAdministrator)
 {
     using namespace switching::outcome;
     if (const auto *lost = std::get_if<AppFolderNotFound>(&outcome))
@@ -436,16 +458,14 @@ FailureReport failureReport(Switch clicked, const switching::SwitchOutcome &outc
         report.blamed = refused->name;
         report.next = notAFolderStep(clicked, *refused);
     } else {
-        const StepFailure *failure = nullptr;
-        if (const auto *unchanged = std::get_if<NothingChanged>(&outcome))
-            failure = &unchanged->failure;
-        else if (const auto *putBack = std::get_if<FirstStepPutBack>(&outcome))
-            failure = &putBack->failure;
+        const StepFailure *failure =
+            std::holds_alternative<PutBackFailed>(outcome) ? nullptr : firstFailure(outcome);
         if (failure != nullptr) {
             headline = "Nothing was changed.";
             report.details = stepDetails(*failure);
             if (found) {
-                const Advice advice = nextStep(clicked, *failure, *found, gameFolder);
+                const Advice advice =
+                    nextStep(clicked, *failure, *found, gameFolder, onlyAnAdministrator);
                 report.blamed = advice.blamed;
                 report.next = advice.next;
                 report.alreadyDone = advice.alreadyDone;
@@ -482,7 +502,12 @@ std::optional<FailureReport> failureReport(Switch clicked, const switching::Swit
         return std::nullopt;
     if (run.folder.empty())
         return failureReport(clicked, run.outcome, std::nullopt);
-    return failureReport(clicked, run.outcome, SoundArrangement::lookAt(run.folder), run.folder);
+    const StepFailure *failure = firstFailure(run.outcome);
+    const bool onlyAnAdministrator = failure != nullptr &&
+                                     kindOfError(failure->error) == ErrorKind::InUseOrNoRight &&
+                                     switching::onlyAnAdministratorMayChange(run.folder);
+    return failureReport(clicked, run.outcome, SoundArrangement::lookAt(run.folder), run.folder,
+                         onlyAnAdministrator);
 }
 
 std::optional<FailureReport> pressSwitch(Switch clicked, const switching::AppFolderQuery &appFolder)

@@ -15,12 +15,13 @@ namespace description {
 struct NextStep
 {
     enum class Action {
-        None,    // nothing is wrong with the folders for what was asked
-        Click,   // click button, then the one clicked before, if that is still wanted
-        Rename,  // rename name to newName, within the game folder
-        MoveOut, // move name, which is no folder, out of the game folder
-        PutIn,   // put a folder called name into the game folder
-        Other,   // something outside the game folder: close a program, check a drive...
+        None,                 // nothing is wrong with the folders for what was asked
+        Click,                // click button, then the one clicked before, if that is still wanted
+        Rename,               // rename name to newName, within the game folder
+        MoveOut,              // move name, which is no folder, out of the game folder
+        PutIn,                // put a folder called name into the game folder
+        StartAsAdministrator, // start this program again as administrator, then click again
+        Other, // something outside the game folder: close a program, check a drive...
     };
 
     Action action = Action::None;
@@ -53,10 +54,12 @@ struct FailureReport
 };
 
 // found is the arrangement as it stands after the failure, or nothing when the folder could
-// not be looked at. Empty when the switch was made.
+// not be looked at; onlyAnAdministrator, that the system refused the user a folder that an
+// administrator may change. Empty when the switch was made.
 FailureReport failureReport(switching::Switch clicked, const switching::SwitchOutcome &outcome,
                             const std::optional<switching::SoundArrangement> &found,
-                            const std::filesystem::path &gameFolder = {});
+                            const std::filesystem::path &gameFolder = {},
+                            bool onlyAnAdministrator = false);
 
 // The report of a click, after looking at its game folder again: what is on the disk now,
 // whoever changed it, is what the report describes. Nothing when the switch was made.

@@ -21,6 +21,9 @@ inline constexpr int creditsFrameBorder = 2;
 
 // The button of a failure report that shows the game folder.
 inline constexpr std::string_view openGameFolderCaption = "Open game folder";
+// The button of a report on a folder that only an administrator may change: it starts this
+// program again, elevated, and this copy ends.
+inline constexpr std::string_view startAsAdministratorCaption = "Start as administrator";
 
 inline constexpr std::string_view timerName = "tmrScroll";
 inline constexpr int scrollInterval = 10; // milliseconds from one tick of the credits to the next

@@ -3,11 +3,15 @@
 
 #ifdef _WIN32
 
+#include "folderrights.h"
 #include "gamefolder.h"
+#include "soundarrangement.h"
 #include "switches.h"
 #include "windowsstrings.h"
 
 #include <doctest/doctest.h>
+
+#include <windows.h>
 
 #include <string>
 
@@ -53,6 +57,60 @@ TEST_CASE("a game folder named verbatim switches")
     CHECK(switching::succeeded(switching::enableOnlyPlimoSound(verbatim)));
     CHECK(switching::succeeded(switching::restoreAll(verbatim)));
     CHECK(game.state() == GameFolder::normal);
+}
+
+TEST_CASE("a folder of the user's own needs no administrator")
+{
+    GameFolder game;
+    game.lay(GameFolder::normal);
+    CHECK_FALSE(switching::onlyAnAdministratorMayChange(game.path()));
+    CHECK_FALSE(switching::onlyAnAdministratorMayChange(game.path() / "no such folder"));
+}
+
+TEST_CASE("only links and junctions are links; other reparse points are what they look like")
+{
+    using switching::EntryKind;
+    struct Row
+    {
+        const char *name;
+        DWORD attributes;
+        DWORD tag;
+        EntryKind kind;
+    };
+    constexpr DWORD folder = FILE_ATTRIBUTE_DIRECTORY;
+    constexpr DWORD reparse = FILE_ATTRIBUTE_REPARSE_POINT;
+    constexpr DWORD cloudTag = 0x9000001A; // a cloud drive's placeholder
+    const std::initializer_list<Row> rows = {
+        {"folder", folder, 0, EntryKind::Folder},
+        {"file", FILE_ATTRIBUTE_ARCHIVE, 0, EntryKind::File},
+        {"junction", folder | reparse, IO_REPARSE_TAG_MOUNT_POINT, EntryKind::LinkToFolder},
+        {"link to a folder", folder | reparse, IO_REPARSE_TAG_SYMLINK, EntryKind::LinkToFolder},
+        {"link to a file", reparse, IO_REPARSE_TAG_SYMLINK, EntryKind::LinkToFile},
+        {"cloud folder", folder | reparse, cloudTag, EntryKind::Folder},
+        {"cloud file", reparse | FILE_ATTRIBUTE_ARCHIVE, cloudTag, EntryKind::File},
+        {"deduplicated file", reparse, IO_REPARSE_TAG_DEDUP, EntryKind::File},
+        // A tag is only meaningful on a reparse point.
+        {"tag without a reparse point", folder, IO_REPARSE_TAG_SYMLINK, EntryKind::Folder},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(row.name);
+        CHECK(switching::detail::kindFromListing(row.attributes, row.tag) == row.kind);
+    }
+}
+
+TEST_CASE("entries are told apart by listing them")
+{
+    using switching::EntryKind;
+    using switching::FolderName;
+    using switching::SoundArrangement;
+    GameFolder game;
+    game.lay(GameFolder::plimoOnly);
+    const SoundArrangement found = SoundArrangement::lookAt(game.path());
+    CHECK(found[FolderName::Sound] == EntryKind::Folder);
+    CHECK(found[FolderName::Sound1] == EntryKind::Absent);
+    CHECK(found[FolderName::Sound2] == EntryKind::Folder);
+    const SoundArrangement nowhere = SoundArrangement::lookAt(game.path() / "no such folder");
+    CHECK(nowhere[FolderName::Sound] == EntryKind::Absent);
 }
 
 #endif

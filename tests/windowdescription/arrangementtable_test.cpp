@@ -204,6 +204,7 @@ void follow(const GameFolder &game, const FailureReport &report, Switch clicked,
     switch (next.action) {
     case NextStep::Action::None:
     case NextStep::Action::Other:
+    case NextStep::Action::StartAsAdministrator:
         return;
     case NextStep::Action::Click:
         if (const std::optional<FailureReport> first = click(game, next.button))

@@ -1,6 +1,7 @@
 #include "appfolder.h"
 #include "failurereport.h"
 #include "gamefolder.h"
+#include "mainwindow.h"
 
 #include <doctest/doctest.h>
 
@@ -179,6 +180,42 @@ TEST_CASE("the report says where the sounds are and what to do next")
         CHECK(report.summary.find("delete") == std::string::npos);
     }
 }
+
+#ifdef _WIN32
+TEST_CASE("access denied to a folder that only an administrator may change offers elevation")
+{
+    struct Row
+    {
+        const char *name;
+        DWORD error;
+        bool onlyAnAdministrator;
+        description::NextStep::Action action;
+    };
+    const std::initializer_list<Row> rows = {
+        {"protected folder", ERROR_ACCESS_DENIED, true,
+         description::NextStep::Action::StartAsAdministrator},
+        {"the user's own folder", ERROR_ACCESS_DENIED, false, description::NextStep::Action::Other},
+        // Files held open are no matter of rights: elevation would not help.
+        {"in use, in a protected folder", ERROR_SHARING_VIOLATION, true,
+         description::NextStep::Action::Other},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(row.name);
+        const StepFailure failure{soundToSound2,
+                                  {static_cast<int>(row.error), WindowsErrorCategory::instance()}};
+        const FailureReport report =
+            failureReport(Switch::DisableAllSounds, outcome::NothingChanged{failure}, normal,
+                          "game", row.onlyAnAdministrator);
+        CHECK(report.next.action == row.action);
+        if (row.action != description::NextStep::Action::StartAsAdministrator)
+            continue;
+        CHECK(report.summary.ends_with(report.next.text));
+        CHECK(report.next.text.find(description::startAsAdministratorCaption) != std::string::npos);
+        CHECK(report.next.text.find(R"(click "Disable all sounds" again)") != std::string::npos);
+        CHECK_FALSE(report.alreadyDone);
+    }
+}
+#endif
 
 TEST_CASE("a report informs where what was asked for is so already, and warns elsewhere")
 {

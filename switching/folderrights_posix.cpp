@@ -1,0 +1,11 @@
+#include "folderrights.h"
+
+namespace switching {
+
+// A user who may not change the folder is told so; the program offers no way around it.
+bool onlyAnAdministratorMayChange(const std::filesystem::path & /*folder*/)
+{
+    return false;
+}
+
+} // namespace switching
