@@ -34,6 +34,11 @@ std::filesystem::path programFile(std::error_code &error)
         if (length < size) {
             executable.resize(length);
             error.clear();
+            // Wine names a program started from a share "UNC\server\share\...", its own
+            // form with the "\??\" cut off; the system never answers with a relative path.
+            constexpr std::wstring_view wineShare = L"UNC\\";
+            if (executable.starts_with(wineShare))
+                executable.replace(0, wineShare.size(), L"\\\\");
             return executable;
         }
     }

@@ -119,14 +119,16 @@ class Wine:
 
     @staticmethod
     def find_picture(program):
-        """Where the client area begins, from where the picture is drawn; nothing until it
-        is."""
+        """Where the client area begins, from where the picture is drawn, its pixels repeated
+        at a whole multiple of 96 dpi; nothing until it is."""
         width, image = program.capture()
-        row = picture_top_row()
+        scale = program.dpi // 96
+        row = b"".join(picture_top_row()[i:i + 3] * scale
+                       for i in range(0, len(picture_top_row()), 3))
         for y in range(len(image) // (3 * width)):
             x = image[3 * width * y:3 * width * (y + 1)].find(row)
             if x >= 0 and x % 3 == 0:
-                left, top, _, _ = pixels(RUN.layout.controls["Image1"])
+                left, top, _, _ = pixels(RUN.layout.controls["Image1"], program.dpi)
                 return x // 3 - left, y - top
         return None
 
@@ -149,12 +151,12 @@ def picture_top_row():
     return bytes(value for i in range(0, len(bgr), 3) for value in bgr[i:i + 3][::-1])
 
 
-def pixels(rect):
-    return tuple(value // TWIPS_PER_PIXEL for value in rect)
+def pixels(rect, dpi=96):
+    return tuple(value * dpi // (96 * TWIPS_PER_PIXEL) for value in rect)
 
 
-def centre(name):
-    left, top, width, height = pixels(RUN.layout.controls[name])
+def centre(name, dpi=96):
+    left, top, width, height = pixels(RUN.layout.controls[name], dpi)
     return left + width // 2, top + height // 2
 
 
@@ -261,7 +263,8 @@ class Program:
     """The program started from the game's working folder elsewhere. By default a copy of it
     is put into the game folder and run from there; a command can do that itself instead."""
 
-    def __init__(self, display, program, game, command=None, environment=None):
+    def __init__(self, display, program, game, command=None, environment=None, dpi=96):
+        self.dpi = dpi
         self.server = display
         self.display = display.name
         if command is None:
@@ -320,7 +323,7 @@ class Program:
         return [window for window in self.windows() if window != self.window]
 
     def click(self, name):
-        x, y = centre(name)
+        x, y = centre(name, self.dpi)
         left, top = RUN.platform.client_origin(self)
         if not RUN.platform.movable:
             xdotool(self.display, "windowraise", self.window)

@@ -328,6 +328,83 @@ def run_read_only(display, program_path):
         game.cleanup()
 
 
+def private_prefix(name):
+    """A prefix of the tests' own, linked from the real one, with a registry of its own that
+    can be changed without changing the real one's."""
+    prefix = RUN.platform.prefix.with_name(f"{RUN.platform.prefix.name}-{name}-{os.getpid()}")
+    subprocess.run(["cp", "-al", str(RUN.platform.prefix), str(prefix)], check=True)
+    for registry in prefix.glob("*.reg"):
+        shutil.copyfile(registry, registry.with_suffix(".copy"))
+        registry.with_suffix(".copy").replace(registry)
+    return prefix
+
+
+def run_on_a_share(display, program_path):
+    r"""Started from a network share, by its \\server\share path, the program switches the
+    game folder there. Wine reaches \\server\share through dosdevices/unc."""
+    game = Game(NORMAL)
+    prefix = private_prefix("share")
+    share = prefix / "dosdevices" / "unc" / "plimo-share"
+    share.mkdir(parents=True)
+    (share / "games").symlink_to(game.root)
+    shutil.copy2(program_path, game.folder / RUN.program_name)
+    remote = "\\\\plimo-share\\games\\" + "\\".join(
+        game.folder.relative_to(game.root).parts + (RUN.program_name,))
+    program = None
+    try:
+        program = Program(display, program_path, game, ["wine", remote],
+                          RUN.platform.environment(prefix))
+        for button, expected in (("Enablecmd", SILENT), ("Disablecmd", ITEM_ONLY),
+                                 ("Restore", NORMAL)):
+            program.click(button)
+            reports = wait_for(program.reports, timeout=1)
+            if reports:
+                program.screenshot(RUN.artefacts / RUN.platform.screenshot.replace(
+                    "window", "share-report", 1), reports[0])
+            check(not reports, f"a report appeared after {button}")
+            expect_state(game, expected)
+        check(game.state(game.elsewhere) == NORMAL, "the working folder was touched")
+    finally:
+        if program:
+            program.close()
+        wineprefix.finish(prefix)
+        shutil.rmtree(prefix, ignore_errors=True)
+        game.cleanup()
+
+
+def run_at_dpi(display, program_path, dpi):
+    """The window at a dpi of the system's: its client area scaled, and a picture of it for
+    people to look at."""
+    game = Game(NORMAL)
+    prefix = private_prefix(f"dpi{dpi}")
+    environment = {**os.environ, "DISPLAY": display.name, **RUN.platform.environment(prefix)}
+    for key in (r"HKCU\Control Panel\Desktop", r"HKCU\Software\Wine\Fonts"):
+        subprocess.run(["wine", "reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d",
+                        str(dpi), "/f"], env=environment, check=True, timeout=120,
+                       **wineprefix.QUIET)
+    program = None
+    try:
+        program = Program(display, program_path, game, None, RUN.platform.environment(prefix),
+                          dpi=dpi)
+        width, height = (value * dpi // 96 for value in pixels(RUN.layout.client))
+        # Wine may draw the window once before it has its size at the new dpi.
+        expected = f"{width}x{height}"
+        wait_for(lambda: RUN.platform.client_size(program) == expected, timeout=5)
+        size = RUN.platform.client_size(program)
+        check(size == expected, f"client area {size} at {dpi} dpi")
+        time.sleep(0.5)  # the credits well inside their frame
+        program.screenshot(RUN.artefacts / RUN.platform.screenshot.replace(
+            "window", f"window-{dpi}dpi", 1))
+        program.click("Enablecmd")
+        expect_state(game, SILENT)
+    finally:
+        if program:
+            program.close()
+        wineprefix.finish(prefix)
+        shutil.rmtree(prefix, ignore_errors=True)
+        game.cleanup()
+
+
 def run_key_rows(display, program_path, only):
     """Every keyboard row in one start of the program; a row that fails leaves the focus
     unknown, so the rows after it are started afresh."""
@@ -389,6 +466,19 @@ def run_cases(display, program_path):
             if program:
                 program.close()
             game.cleanup()
+
+    if isinstance(RUN.platform, Wine):
+        for name, run in (("a game on a network share switches", run_on_a_share),
+                          ("the window at 192 dpi", lambda d, p: run_at_dpi(d, p, 192))):
+            if only not in name:
+                continue
+            try:
+                run(display, program_path)
+                print(f"ok - {name}")
+                passed += 1
+            except Failure as failure:
+                print(f"FAIL - {name}: {failure}")
+                failed += 1
 
     name = "a read-only game folder gives a report and changes nothing"
     try:
