@@ -387,14 +387,19 @@ def run_at_dpi(display, program_path, dpi):
         program = Program(display, program_path, game, None, RUN.platform.environment(prefix),
                           dpi=dpi)
         width, height = (value * dpi // 96 for value in pixels(RUN.layout.client))
-        # Wine may draw the window once before it has its size at the new dpi.
+        # Wine may draw the window once before it has its size at the new dpi: where the
+        # client area is is looked for again until it settles.
         expected = f"{width}x{height}"
-        wait_for(lambda: RUN.platform.client_size(program) == expected, timeout=5)
-        size = RUN.platform.client_size(program)
-        check(size == expected, f"client area {size} at {dpi} dpi")
+
+        def settled():
+            RUN.platform.origins.pop(program.window, None)
+            return RUN.platform.client_size(program) == expected
+        wait_for(settled, timeout=5)
         time.sleep(0.5)  # the credits well inside their frame
         program.screenshot(RUN.artefacts / RUN.platform.screenshot.replace(
             "window", f"window-{dpi}dpi", 1))
+        size = RUN.platform.client_size(program)
+        check(size == expected, f"client area {size} at {dpi} dpi")
         program.click("Enablecmd")
         expect_state(game, SILENT)
     finally:
