@@ -1,5 +1,6 @@
 #include "accessiblenames.h"
 
+#include "com.h"
 #include "windowsstrings.h"
 
 #include <initguid.h> // the service's identifiers are defined here, in this file alone
@@ -18,9 +19,8 @@ AccessibleNames::~AccessibleNames()
 void AccessibleNames::name(HWND control, std::string_view name, std::string_view description)
 {
     if (services_ == nullptr &&
-        FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IAccPropServices,
-                                reinterpret_cast<void **>(&services_)))) { // NOLINT
+        FAILED(com::createInstance(CLSID_AccPropServices, IID_IAccPropServices,
+                                   reinterpret_cast<void **>(&services_)))) { // NOLINT
         services_ = nullptr;
         return;
     }

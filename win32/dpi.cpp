@@ -1,20 +1,11 @@
 #include "dpi.h"
 
+#include "systemlibrary.h"
 #include "twips.h"
 
 namespace dpi {
 
 namespace {
-
-template <typename Function> Function user32(const char *name)
-{
-    HMODULE module = GetModuleHandleW(L"user32.dll");
-    if (module == nullptr)
-        return nullptr;
-    // GetProcAddress hands every function back under one type; it is cast to its own.
-    return reinterpret_cast<Function>(                           // NOLINT(*-reinterpret-cast)
-        reinterpret_cast<void *>(GetProcAddress(module, name))); // NOLINT(*-reinterpret-cast)
-}
 
 int ofScreen()
 {
@@ -30,14 +21,16 @@ int ofScreen()
 int ofSystem()
 {
     using GetDpiForSystem = UINT(WINAPI *)();
-    static const auto forSystem = user32<GetDpiForSystem>("GetDpiForSystem");
+    static const auto forSystem =
+        systemlibrary::function<GetDpiForSystem>(L"user32.dll", "GetDpiForSystem");
     return forSystem != nullptr ? static_cast<int>(forSystem()) : ofScreen();
 }
 
 int ofWindow(HWND window)
 {
     using GetDpiForWindow = UINT(WINAPI *)(HWND);
-    static const auto forWindow = user32<GetDpiForWindow>("GetDpiForWindow");
+    static const auto forWindow =
+        systemlibrary::function<GetDpiForWindow>(L"user32.dll", "GetDpiForWindow");
     if (forWindow != nullptr) {
         if (const UINT dotsPerInch = forWindow(window); dotsPerInch > 0)
             return static_cast<int>(dotsPerInch);
@@ -48,7 +41,8 @@ int ofWindow(HWND window)
 SIZE windowSizeFor(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, int dpi)
 {
     using AdjustForDpi = BOOL(WINAPI *)(LPRECT, DWORD, BOOL, DWORD, UINT);
-    static const auto adjustForDpi = user32<AdjustForDpi>("AdjustWindowRectExForDpi");
+    static const auto adjustForDpi =
+        systemlibrary::function<AdjustForDpi>(L"user32.dll", "AdjustWindowRectExForDpi");
     RECT rect{0, 0, clientWidth, clientHeight};
     if (adjustForDpi != nullptr)
         adjustForDpi(&rect, style, FALSE, exStyle, static_cast<UINT>(dpi));

@@ -1,7 +1,9 @@
 #include "failuredialog.h"
 
 #include "appfolder.h"
+#include "com.h"
 #include "mainwindow.h"
+#include "systemlibrary.h"
 #include "systemtext.h"
 #include "windowserrorcategory.h"
 #include "windowsstrings.h"
@@ -43,6 +45,20 @@ std::wstring shellPath(const std::wstring &folder)
     if (shortened.starts_with(local))
         return shortened.substr(local.size());
     return shortened;
+}
+
+// The shell, loaded only when a report needs it.
+bool shellExecute(SHELLEXECUTEINFOW &request)
+{
+    using Execute = BOOL(WINAPI *)(SHELLEXECUTEINFOW *);
+    const auto execute = systemlibrary::function<Execute>(L"shell32.dll", "ShellExecuteExW");
+    if (execute == nullptr) {
+        SetLastError(ERROR_PROC_NOT_FOUND);
+        return false;
+    }
+    // The shell wants COM on the calling thread; without it some folders do not open.
+    com::ready();
+    return execute(&request) != FALSE;
 }
 
 } // namespace
@@ -119,7 +135,7 @@ void FailureDialog::openFolder(HWND dialog, const std::wstring &folder)
     open.lpVerb = L"open";
     open.lpFile = path.c_str();
     open.nShow = SW_SHOWNORMAL;
-    if (ShellExecuteExW(&open) != FALSE)
+    if (shellExecute(open))
         return;
     const std::wstring text =
         L"The game folder could not be opened: " + systemWords(GetLastError()) + L".\n\n" + folder;
@@ -144,7 +160,7 @@ bool FailureDialog::startElevated(HWND dialog)
     start.lpFile = file.c_str();
     start.lpDirectory = folder.c_str();
     start.nShow = SW_SHOWNORMAL;
-    if (ShellExecuteExW(&start) != FALSE)
+    if (shellExecute(start))
         return true;
     const DWORD error = GetLastError();
     if (error == ERROR_CANCELLED)

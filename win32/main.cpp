@@ -1,16 +1,11 @@
 #include "appfolder.h"
+#include "com.h"
 #include "zedorarava.h"
 
 #include <windows.h>
 
-#include <objbase.h>
-
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
 {
-    // The shell, which opens the game folder, and the accessibility service both want COM in
-    // a single-threaded apartment.
-    const bool com =
-        SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
     int exitCode = 1;
     {
         ZedorArava window(instance, switching::applicationFolder);
@@ -25,7 +20,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
             exitCode = static_cast<int>(message.wParam);
         }
     }
-    if (com)
-        CoUninitialize();
+    com::end();
     return exitCode;
 }

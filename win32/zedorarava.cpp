@@ -162,9 +162,12 @@ LRESULT CALLBACK ZedorArava::windowProcedure(HWND window, UINT message, WPARAM w
 LRESULT CALLBACK ZedorArava::creditsFrameProcedure(HWND window, UINT message, WPARAM wParam,
                                                    LPARAM lParam)
 {
-    const auto *self =
-        reinterpret_cast<const ZedorArava *>(GetWindowLongPtrW(window, GWLP_USERDATA)); // NOLINT
+    auto *self = reinterpret_cast<ZedorArava *>(GetWindowLongPtrW(window, GWLP_USERDATA)); // NOLINT
     switch (message) {
+    case WM_GETOBJECT:
+        if (self != nullptr)
+            self->annotateControls();
+        break;
     case WM_PAINT:
         if (self == nullptr)
             break;
@@ -217,6 +220,9 @@ LRESULT ZedorArava::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         onCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
+    case WM_GETOBJECT:
+        annotateControls();
+        return DefWindowProcW(window_, message, wParam, lParam);
     case WM_TIMER:
         if (wParam == scrollTimer)
             wakeCredits();
@@ -290,18 +296,32 @@ void ZedorArava::nameControls()
 {
     for (const description::Control &row : description::controls()) {
         HWND control = controlFor(row.role);
-        if (row.kind == Kind::PictureBox) {
+        if (row.kind == Kind::PictureBox)
             // The frame draws the credits, which have no window of their own: it is known by
-            // their text, and what it is, the frame's own name, describes it.
-            const std::string_view text = description::control(Role::Credits).text;
-            SetWindowTextW(control, switching::wideFromUtf8(text).c_str());
-            names_.name(control, text, row.accessibleName);
-        } else if (control != nullptr &&
-                   (!row.accessibleName.empty() || !row.accessibleDescription.empty())) {
-            if (row.text.empty())
-                SetWindowTextW(control, switching::wideFromUtf8(row.accessibleName).c_str());
+            // their text.
+            SetWindowTextW(
+                control, switching::wideFromUtf8(description::control(Role::Credits).text).c_str());
+        else if (control != nullptr && row.text.empty() && !row.accessibleName.empty())
+            SetWindowTextW(control, switching::wideFromUtf8(row.accessibleName).c_str());
+    }
+}
+
+// The names and descriptions beyond the controls' texts go to the accessibility service, and
+// that needs COM: both wait until a screen reader or another such client first asks the
+// window about itself.
+void ZedorArava::annotateControls()
+{
+    if (annotated_)
+        return;
+    annotated_ = true;
+    for (const description::Control &row : description::controls()) {
+        HWND control = controlFor(row.role);
+        if (row.kind == Kind::PictureBox)
+            // What the frame is, its own name, describes it.
+            names_.name(control, description::control(Role::Credits).text, row.accessibleName);
+        else if (control != nullptr &&
+                 (!row.accessibleName.empty() || !row.accessibleDescription.empty()))
             names_.name(control, row.accessibleName, row.accessibleDescription);
-        }
     }
 }
 

@@ -44,6 +44,7 @@ private:
     void createFonts();
     void drawCreditsPicture();
     void nameControls();
+    void annotateControls();
     void layOut();
     void wakeCredits();
     void drawCredits(const description::WindowModel::Credits &credits);
@@ -74,5 +75,6 @@ private:
     CreditsPicture credits_;
     int creditsTop_ = 0; // in the frame's pixels
     AccessibleNames names_;
+    bool annotated_ = false;
     HBITMAP picture_ = nullptr;
 };
