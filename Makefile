@@ -25,7 +25,7 @@ EXECUTABLE = $(shell cat "$(BUILD_DIR)/executable-name")
 DEMO_DIR := $(BUILD_DIR)/demo-game
 
 .PHONY: all build windows run display install check-game-dir test test-start test-native \
-        test-windows test-sanitize lint bench clean
+        test-windows test-sanitize lint bench dist dist-check clean
 
 all: build
 
@@ -82,7 +82,7 @@ check-game-dir:
 # Three test trees: the Linux program, the Windows program under wine, and the unit and stress
 # tests again with AddressSanitizer and UndefinedBehaviorSanitizer. The last lines are the
 # result.
-test: test-start test-native test-windows test-sanitize
+test: test-start test-native dist test-windows test-sanitize
 	@scripts/test-summary $(TEST_RESULTS)
 
 test-start:
@@ -126,6 +126,21 @@ lint:
 	    cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
 	@scripts/lint $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
 
+# What players download, built from the commit rather than the working tree; the Windows
+# tests check it.
+DIST_DIR ?= dist
+dist:
+	@scripts/install-deps run windows
+	@$(STEP) $(BUILD_DIR)/logs/dist.log "making the release archives of $$(git rev-parse --short HEAD)" \
+	    scripts/make-dist $(BUILD_DIR)/dist-work $(DIST_DIR)
+	@sed 's/^/  /' $(DIST_DIR)/SHA256SUMS
+
+# The release built a second time, in another folder and later, must be the same bytes.
+dist-check: dist
+	@$(STEP) $(BUILD_DIR)/logs/dist-check.log "making the release again, elsewhere" \
+	    scripts/make-dist "$(BUILD_DIR)/dist-check/second build ü" $(BUILD_DIR)/dist-check/dist
+	@scripts/compare-dist $(DIST_DIR) $(BUILD_DIR)/dist-check/dist
+
 # Speed, processor, memory and system-call figures, each against an anchor of the same run.
 bench:
 	@scripts/install-deps bench
@@ -141,4 +156,4 @@ bench:
 	@bench/run-benchmarks $(RELEASE_BUILD_DIR) $(WINDOWS_RELEASE_BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(DIST_DIR)

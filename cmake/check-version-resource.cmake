@@ -1,5 +1,5 @@
 # Reads the version record back from the executable with windres and checks every value in it.
-# -DWINDRES=... -DOBJECT=... -DPRODUCT=... -DEXECUTABLE=... -DVERSION=... -DCAPTION=...
+# -DWINDRES=... -DOBJECT=... -DPRODUCT=... -DEXECUTABLE=... -DVERSION=... -DCAPTION=... -DFONT=...
 execute_process(COMMAND ${WINDRES} -J coff -O rc -i ${OBJECT}
                 OUTPUT_VARIABLE decompiled RESULT_VARIABLE failed)
 if(failed)
@@ -12,7 +12,8 @@ foreach(expected
         "VALUE \"FileVersion\", \"${VERSION}\""
         "VALUE \"ProductVersion\", \"${VERSION}\""
         "VALUE \"FileDescription\", \"${CAPTION}\""
-        "VALUE \"LegalCopyright\", \"")
+        "VALUE \"LegalCopyright\", \"Carries ${FONT}, a cut-down Dancing Script"
+        "THIRD-PARTY-NOTICES.txt")
     string(FIND "${decompiled}" "${expected}" found)
     if(found EQUAL -1)
         message(FATAL_ERROR "missing from the version resource: ${expected}\n${decompiled}")
