@@ -31,6 +31,7 @@ COMPONENTS = {
     "libwinpthread.a": "winpthreads",
     "libpthread.a": "winpthreads",
     "crt2.o": "MinGW-w64 runtime",
+    "crt2u.o": "MinGW-w64 runtime",
     "libmingw32.a": "MinGW-w64 runtime",
     "libmingwex.a": "MinGW-w64 runtime",
     "libmoldname.a": "MinGW-w64 runtime",
@@ -109,6 +110,7 @@ def check_notices_cover_the_link(notices, link_map, unpacked, project_folders):
           f"the link map shows only {sorted(needed)}: is it the .exe's?")
     for component in needed:
         check(component in notices, f"the .exe links {component}; the notices do not name it")
+    return needed
 
 
 def main():
@@ -130,7 +132,7 @@ def main():
             game = Game(NORMAL)
             zipped.extract(executable, game.folder)
         unpacked = game.folder / executable
-        check_notices_cover_the_link(notices, link_map, unpacked, project_folders)
+        linked = check_notices_cover_the_link(notices, link_map, unpacked, project_folders)
         with Display() as display:
             RUN.platform.prepare(display)
             program = None
@@ -148,8 +150,8 @@ def main():
     except Failure as failure:
         print(f"FAIL - the release: {failure}")
         return 1
-    print(f"ok - {windows_zip.name}: checksums, line ends, notices of every linked part, and "
-          "the unpacked program switches a game folder")
+    print(f"ok - {windows_zip.name}: checksums, line ends, the notices of every part linked "
+          f"({', '.join(sorted(linked))}), and the unpacked program switches a game folder")
     return 0
 
 
