@@ -7,7 +7,9 @@
 
 #include <oleacc.h>
 
+#include <array>
 #include <string>
+#include <utility>
 
 AccessibleNames::~AccessibleNames()
 {
@@ -24,8 +26,8 @@ void AccessibleNames::name(HWND control, std::string_view name, std::string_view
         services_ = nullptr;
         return;
     }
-    const std::pair<const GUID &, std::string_view> properties[] = {
-        {PROPID_ACC_NAME, name}, {PROPID_ACC_DESCRIPTION, description}};
+    const std::array<std::pair<const GUID &, std::string_view>, 2> properties{
+        {{PROPID_ACC_NAME, name}, {PROPID_ACC_DESCRIPTION, description}}};
     for (const auto &[property, text] : properties) {
         if (text.empty())
             continue;
@@ -40,9 +42,9 @@ void AccessibleNames::forgetAll()
 {
     if (services_ == nullptr)
         return;
-    const MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
+    const std::array<MSAAPROPID, 2> properties{PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
     for (HWND control : named_)
         services_->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                  properties, 2);
+                                  properties.data(), static_cast<int>(properties.size()));
     named_.clear();
 }

@@ -47,9 +47,18 @@ std::wstring shellPath(const std::wstring &folder)
     return shortened;
 }
 
-// The shell, loaded only when a report needs it.
-bool shellExecute(SHELLEXECUTEINFOW &request)
+// The shell, loaded only when a report needs it, opens a file or a folder with the verb given.
+bool shellExecute(HWND owner, const wchar_t *verb, const std::wstring &file,
+                  const std::wstring &folder = {})
 {
+    SHELLEXECUTEINFOW request{};
+    request.cbSize = sizeof request;
+    request.fMask = SEE_MASK_FLAG_NO_UI;
+    request.hwnd = owner;
+    request.lpVerb = verb;
+    request.lpFile = file.c_str();
+    request.lpDirectory = folder.empty() ? nullptr : folder.c_str();
+    request.nShow = SW_SHOWNORMAL;
     using Execute = BOOL(WINAPI *)(SHELLEXECUTEINFOW *);
     const auto execute = systemlibrary::function<Execute>(L"shell32.dll", "ShellExecuteExW");
     if (execute == nullptr) {
@@ -127,15 +136,7 @@ HRESULT CALLBACK FailureDialog::notified(HWND dialog, UINT notification, WPARAM 
 
 void FailureDialog::openFolder(HWND dialog, const std::wstring &folder)
 {
-    const std::wstring path = shellPath(folder);
-    SHELLEXECUTEINFOW open{};
-    open.cbSize = sizeof open;
-    open.fMask = SEE_MASK_FLAG_NO_UI;
-    open.hwnd = dialog;
-    open.lpVerb = L"open";
-    open.lpFile = path.c_str();
-    open.nShow = SW_SHOWNORMAL;
-    if (shellExecute(open))
+    if (shellExecute(dialog, L"open", shellPath(folder)))
         return;
     const std::wstring text =
         L"The game folder could not be opened: " + systemWords(GetLastError()) + L".\n\n" + folder;
@@ -150,17 +151,8 @@ bool FailureDialog::startElevated(HWND dialog)
     const std::filesystem::path program = switching::programFile(lost);
     if (lost)
         return false;
-    const std::wstring file = shellPath(program.wstring());
-    const std::wstring folder = shellPath(program.parent_path().wstring());
-    SHELLEXECUTEINFOW start{};
-    start.cbSize = sizeof start;
-    start.fMask = SEE_MASK_FLAG_NO_UI;
-    start.hwnd = dialog;
-    start.lpVerb = L"runas";
-    start.lpFile = file.c_str();
-    start.lpDirectory = folder.c_str();
-    start.nShow = SW_SHOWNORMAL;
-    if (shellExecute(start))
+    if (shellExecute(dialog, L"runas", shellPath(program.wstring()),
+                     shellPath(program.parent_path().wstring())))
         return true;
     const DWORD error = GetLastError();
     if (error == ERROR_CANCELLED)

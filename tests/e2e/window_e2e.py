@@ -6,6 +6,7 @@ for the Linux program and, under wine, for the Windows one; the harness is in ha
 usage: window_e2e.py PROGRAM ARTEFACT_DIR LAYOUT_TOOL [--wine PREFIX]
 """
 
+import contextlib
 import os
 import shutil
 import subprocess
@@ -328,32 +329,40 @@ def run_read_only(display, program_path):
         game.cleanup()
 
 
+@contextlib.contextmanager
 def private_prefix(name):
-    """A prefix of the tests' own, linked from the real one, with a registry of its own that
-    can be changed without changing the real one's."""
+    """A prefix of the case's own, linked from the real one, with a registry of its own that
+    can be changed without changing the real one's, and a game folder; both go at the end."""
     prefix = RUN.platform.prefix.with_name(f"{RUN.platform.prefix.name}-{name}-{os.getpid()}")
     subprocess.run(["cp", "-al", str(RUN.platform.prefix), str(prefix)], check=True)
     for registry in prefix.glob("*.reg"):
         shutil.copyfile(registry, registry.with_suffix(".copy"))
         registry.with_suffix(".copy").replace(registry)
-    return prefix
+    game = Game(NORMAL)
+    running = []
+    try:
+        yield prefix, game, running
+    finally:
+        for program in running:
+            program.close()
+        wineprefix.finish(prefix)
+        shutil.rmtree(prefix, ignore_errors=True)
+        game.cleanup()
 
 
 def run_on_a_share(display, program_path):
     r"""Started from a network share, by its \\server\share path, the program switches the
     game folder there. Wine reaches \\server\share through dosdevices/unc."""
-    game = Game(NORMAL)
-    prefix = private_prefix("share")
-    share = prefix / "dosdevices" / "unc" / "plimo-share"
-    share.mkdir(parents=True)
-    (share / "games").symlink_to(game.root)
-    shutil.copy2(program_path, game.folder / RUN.program_name)
-    remote = "\\\\plimo-share\\games\\" + "\\".join(
-        game.folder.relative_to(game.root).parts + (RUN.program_name,))
-    program = None
-    try:
+    with private_prefix("share") as (prefix, game, running):
+        share = prefix / "dosdevices" / "unc" / "plimo-share"
+        share.mkdir(parents=True)
+        (share / "games").symlink_to(game.root)
+        shutil.copy2(program_path, game.folder / RUN.program_name)
+        remote = "\\\\plimo-share\\games\\" + "\\".join(
+            game.folder.relative_to(game.root).parts + (RUN.program_name,))
         program = Program(display, program_path, game, ["wine", remote],
                           RUN.platform.environment(prefix))
+        running.append(program)
         for button, expected in (("Enablecmd", SILENT), ("Disablecmd", ITEM_ONLY),
                                  ("Restore", NORMAL)):
             program.click(button)
@@ -364,28 +373,21 @@ def run_on_a_share(display, program_path):
             check(not reports, f"a report appeared after {button}")
             expect_state(game, expected)
         check(game.state(game.elsewhere) == NORMAL, "the working folder was touched")
-    finally:
-        if program:
-            program.close()
-        wineprefix.finish(prefix)
-        shutil.rmtree(prefix, ignore_errors=True)
-        game.cleanup()
 
 
 def run_at_dpi(display, program_path, dpi):
     """The window at a dpi of the system's: its client area scaled, and a picture of it for
     people to look at."""
-    game = Game(NORMAL)
-    prefix = private_prefix(f"dpi{dpi}")
-    environment = {**os.environ, "DISPLAY": display.name, **RUN.platform.environment(prefix)}
-    for key in (r"HKCU\Control Panel\Desktop", r"HKCU\Software\Wine\Fonts"):
-        subprocess.run(["wine", "reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d",
-                        str(dpi), "/f"], env=environment, check=True, timeout=120,
-                       **wineprefix.QUIET)
-    program = None
-    try:
+    with private_prefix(f"dpi{dpi}") as (prefix, game, running):
+        environment = {**os.environ, "DISPLAY": display.name,
+                       **RUN.platform.environment(prefix)}
+        for key in (r"HKCU\Control Panel\Desktop", r"HKCU\Software\Wine\Fonts"):
+            subprocess.run(["wine", "reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD",
+                            "/d", str(dpi), "/f"], env=environment, check=True, timeout=120,
+                           **wineprefix.QUIET)
         program = Program(display, program_path, game, None, RUN.platform.environment(prefix),
                           dpi=dpi)
+        running.append(program)
         width, height = (value * dpi // 96 for value in pixels(RUN.layout.client))
         # Wine may draw the window once before it has its size at the new dpi: where the
         # client area is is looked for again until it settles.
@@ -402,12 +404,6 @@ def run_at_dpi(display, program_path, dpi):
         check(size == expected, f"client area {size} at {dpi} dpi")
         program.click("Enablecmd")
         expect_state(game, SILENT)
-    finally:
-        if program:
-            program.close()
-        wineprefix.finish(prefix)
-        shutil.rmtree(prefix, ignore_errors=True)
-        game.cleanup()
 
 
 def run_key_rows(display, program_path, only):

@@ -28,7 +28,9 @@ Ink inkOf(const CreditsPicture &picture)
     Ink found;
     for (int y = 0; y < size.cy; ++y) {
         for (int x = 0; x < size.cx; ++x) {
-            if ((pixels[static_cast<std::size_t>(y * size.cx + x)] & 0xFFFFFF) == paperPixel)
+            const auto at = static_cast<std::size_t>(y) * static_cast<std::size_t>(size.cx) +
+                            static_cast<std::size_t>(x);
+            if ((pixels[at] & 0xFFFFFF) == paperPixel)
                 continue;
             found.left = found.left < 0 ? x : std::min(found.left, x);
             found.right = std::max(found.right, x + 1);

@@ -26,7 +26,9 @@ TEST_CASE("COM starts once, on first need, and ends")
     // CLSID_StdGlobalInterfaceTable, which every COM has.
     constexpr CLSID globalTable{0x00000323, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
     constexpr IID unknown{0x00000000, 0, 0, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
-    CHECK(SUCCEEDED(com::createInstance(globalTable, unknown, reinterpret_cast<void **>(&made))));
+    void *answer = nullptr;
+    CHECK(SUCCEEDED(com::createInstance(globalTable, unknown, &answer)));
+    made = static_cast<IUnknown *>(answer);
     if (made != nullptr)
         made->Release();
     com::end();
