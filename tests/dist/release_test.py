@@ -89,7 +89,7 @@ def check_archives(dist):
     return windows[0]
 
 
-def check_texts(zipped, link_map, executable):
+def check_texts(zipped, executable):
     names = zipped.namelist()
     check(sorted(names) == sorted(["README.txt", "THIRD-PARTY-NOTICES.txt", executable]),
           f"the zip holds {names}")
@@ -123,12 +123,13 @@ def main():
     RUN.platform = Wine(sys.argv[6])
     RUN.artefacts = artefacts
     project_folders = [Path(__file__).resolve().parents[2], link_map.resolve().parent]
+    game = None
     try:
         windows_zip = check_archives(dist)
         with zipfile.ZipFile(windows_zip) as zipped:
             executable = next(name for name in zipped.namelist() if name.endswith(".exe"))
             RUN.program_name = executable
-            notices = check_texts(zipped, link_map, executable)
+            notices = check_texts(zipped, executable)
             game = Game(NORMAL)
             zipped.extract(executable, game.folder)
         unpacked = game.folder / executable
@@ -146,10 +147,12 @@ def main():
                 if program:
                     program.close()
                 RUN.platform.finish()
-                game.cleanup()
     except Failure as failure:
         print(f"FAIL - the release: {failure}")
         return 1
+    finally:
+        if game:
+            game.cleanup()
     print(f"ok - {windows_zip.name}: checksums, line ends, the notices of every part linked "
           f"({', '.join(sorted(linked))}), and the unpacked program switches a game folder")
     return 0
