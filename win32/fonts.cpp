@@ -36,6 +36,14 @@ Fonts::~Fonts()
 
 std::wstring Fonts::faceFor(const description::Font &wanted)
 {
+    for (const auto &[font, face] : faces_)
+        if (font == &wanted)
+            return face;
+    return faces_.emplace_back(&wanted, lookFor(wanted)).second;
+}
+
+std::wstring Fonts::lookFor(const description::Font &wanted)
+{
     std::wstring face = switching::wideFromUtf8(wanted.face);
     if (installed(face))
         return face;

@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // The faces the window's fonts are made from: the one asked for where it is installed, else
 // the first stand-in that is, else the copy the program carries, which it adds for itself
@@ -27,6 +29,10 @@ public:
     [[nodiscard]] HFONT make(const description::Font &wanted, int dpi);
 
 private:
+    std::wstring lookFor(const description::Font &wanted);
+
     HINSTANCE instance_;
     HANDLE carried_ = nullptr;
+    // Each font's face, looked for once: the fonts are made again at every dpi change.
+    std::vector<std::pair<const description::Font *, std::wstring>> faces_;
 };

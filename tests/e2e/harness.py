@@ -123,8 +123,8 @@ class Wine:
         at a whole multiple of 96 dpi; nothing until it is."""
         width, image = program.capture()
         scale = program.dpi // 96
-        row = b"".join(picture_top_row()[i:i + 3] * scale
-                       for i in range(0, len(picture_top_row()), 3))
+        top = picture_top_row()
+        row = b"".join(top[i:i + 3] * scale for i in range(0, len(top), 3))
         for y in range(len(image) // (3 * width)):
             x = image[3 * width * y:3 * width * (y + 1)].find(row)
             if x >= 0 and x % 3 == 0:
