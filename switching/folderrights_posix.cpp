@@ -3,9 +3,9 @@
 namespace switching {
 
 // A user who may not change the folder is told so; the program offers no way around it.
-bool onlyAnAdministratorMayChange(const std::filesystem::path & /*folder*/)
+RenameRights renameRights(const std::filesystem::path & /*folder*/)
 {
-    return false;
+    return RenameRights::Unknown;
 }
 
 } // namespace switching

@@ -71,13 +71,15 @@ bool userMayChange(const std::wstring &folder, HANDLE token)
 
 } // namespace
 
-bool onlyAnAdministratorMayChange(const std::filesystem::path &folder)
+RenameRights renameRights(const std::filesystem::path &folder)
 {
     Handle token;
     if (OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY | TOKEN_DUPLICATE, token.receive()) ==
         FALSE)
-        return false;
-    return !elevated(token.get()) && !userMayChange(verbatimPath(folder), token.get());
+        return RenameRights::Unknown;
+    if (userMayChange(verbatimPath(folder), token.get()))
+        return RenameRights::Allowed;
+    return elevated(token.get()) ? RenameRights::Denied : RenameRights::AdministratorOnly;
 }
 
 } // namespace switching

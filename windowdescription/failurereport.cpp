@@ -304,11 +304,11 @@ bool alreadyDone(Switch clicked, const SoundArrangement &found)
 }
 
 Advice nextStep(Switch clicked, const StepFailure &failure, const SoundArrangement &found,
-                const std::filesystem::path &gameFolder, bool onlyAnAdministrator)
+                const std::filesystem::path &gameFolder, switching::RenameRights rights)
 {
     const std::string names = quoted(failure.step.from) + " or " + quoted(failure.step.to);
     const ErrorKind kind = kindOfError(failure.error);
-    if (kind == ErrorKind::InUseOrNoRight && onlyAnAdministrator)
+    if (kind == ErrorKind::InUseOrNoRight && rights == switching::RenameRights::AdministratorOnly)
         return {std::nullopt,
                 step(Action::StartAsAdministrator,
                      "Windows lets only an administrator change the game folder, as it does "
@@ -439,7 +439,7 @@ const StepFailure *firstFailure(const switching::SwitchOutcome &outcome)
 
 FailureReport failureReport(Switch clicked, const switching::SwitchOutcome &outcome,
                             const std::optional<SoundArrangement> &found,
-                            const std::filesystem::path &gameFolder, bool onlyAnAdministrator)
+                            const std::filesystem::path &gameFolder, switching::RenameRights rights)
 {
     using namespace switching::outcome;
     if (const auto *lost = std::get_if<AppFolderNotFound>(&outcome))
@@ -464,8 +464,7 @@ FailureReport failureReport(Switch clicked, const switching::SwitchOutcome &outc
             headline = "Nothing was changed.";
             report.details = stepDetails(*failure);
             if (found) {
-                const Advice advice =
-                    nextStep(clicked, *failure, *found, gameFolder, onlyAnAdministrator);
+                const Advice advice = nextStep(clicked, *failure, *found, gameFolder, rights);
                 report.blamed = advice.blamed;
                 report.next = advice.next;
                 report.alreadyDone = advice.alreadyDone;
@@ -503,11 +502,12 @@ std::optional<FailureReport> failureReport(Switch clicked, const switching::Swit
     if (run.folder.empty())
         return failureReport(clicked, run.outcome, std::nullopt);
     const StepFailure *failure = firstFailure(run.outcome);
-    const bool onlyAnAdministrator = failure != nullptr &&
-                                     kindOfError(failure->error) == ErrorKind::InUseOrNoRight &&
-                                     switching::onlyAnAdministratorMayChange(run.folder);
+    const switching::RenameRights rights =
+        failure != nullptr && kindOfError(failure->error) == ErrorKind::InUseOrNoRight
+            ? switching::renameRights(run.folder)
+            : switching::RenameRights::Unknown;
     return failureReport(clicked, run.outcome, SoundArrangement::lookAt(run.folder), run.folder,
-                         onlyAnAdministrator);
+                         rights);
 }
 
 std::optional<FailureReport> pressSwitch(Switch clicked, const switching::AppFolderQuery &appFolder)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "folderrights.h"
 #include "soundarrangement.h"
 #include "switches.h"
 #include "switchoutcome.h"
@@ -54,12 +55,12 @@ struct FailureReport
 };
 
 // found is the arrangement as it stands after the failure, or nothing when the folder could
-// not be looked at; onlyAnAdministrator, that the system refused the user a folder that an
-// administrator may change. Empty when the switch was made.
+// not be looked at; rights, what the folder's rights say of renaming in it. Empty when the
+// switch was made.
 FailureReport failureReport(switching::Switch clicked, const switching::SwitchOutcome &outcome,
                             const std::optional<switching::SoundArrangement> &found,
                             const std::filesystem::path &gameFolder = {},
-                            bool onlyAnAdministrator = false);
+                            switching::RenameRights rights = switching::RenameRights::Unknown);
 
 // The report of a click, after looking at its game folder again: what is on the disk now,
 // whoever changed it, is what the report describes. Nothing when the switch was made.

@@ -63,8 +63,9 @@ TEST_CASE("a folder of the user's own needs no administrator")
 {
     GameFolder game;
     game.lay(GameFolder::normal);
-    CHECK_FALSE(switching::onlyAnAdministratorMayChange(game.path()));
-    CHECK_FALSE(switching::onlyAnAdministratorMayChange(game.path() / "no such folder"));
+    CHECK(switching::renameRights(game.path()) == switching::RenameRights::Allowed);
+    CHECK(switching::renameRights(game.path() / "no such folder") !=
+          switching::RenameRights::AdministratorOnly);
 }
 
 TEST_CASE("only links and junctions are links; other reparse points are what they look like")

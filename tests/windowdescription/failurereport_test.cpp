@@ -188,24 +188,24 @@ TEST_CASE("access denied to a folder that only an administrator may change offer
     {
         const char *name;
         DWORD error;
-        bool onlyAnAdministrator;
+        RenameRights rights;
         description::NextStep::Action action;
     };
     const std::initializer_list<Row> rows = {
-        {"protected folder", ERROR_ACCESS_DENIED, true,
+        {"protected folder", ERROR_ACCESS_DENIED, RenameRights::AdministratorOnly,
          description::NextStep::Action::StartAsAdministrator},
-        {"the user's own folder", ERROR_ACCESS_DENIED, false, description::NextStep::Action::Other},
+        {"the user's own folder", ERROR_ACCESS_DENIED, RenameRights::Allowed,
+         description::NextStep::Action::Other},
         // Files held open are no matter of rights: elevation would not help.
-        {"in use, in a protected folder", ERROR_SHARING_VIOLATION, true,
+        {"in use, in a protected folder", ERROR_SHARING_VIOLATION, RenameRights::AdministratorOnly,
          description::NextStep::Action::Other},
     };
     for (const Row &row : rows) {
         CAPTURE(row.name);
         const StepFailure failure{soundToSound2,
                                   {static_cast<int>(row.error), WindowsErrorCategory::instance()}};
-        const FailureReport report =
-            failureReport(Switch::DisableAllSounds, outcome::NothingChanged{failure}, normal,
-                          "game", row.onlyAnAdministrator);
+        const FailureReport report = failureReport(
+            Switch::DisableAllSounds, outcome::NothingChanged{failure}, normal, "game", row.rights);
         CHECK(report.next.action == row.action);
         if (row.action != description::NextStep::Action::StartAsAdministrator)
             continue;
