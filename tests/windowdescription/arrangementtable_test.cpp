@@ -148,20 +148,21 @@ bool stateIsTrue(const std::string &summary, const std::array<Kind, 3> &arrangem
     if (absent0 && absent1 && absent2)
         return summary.find("holds none of") != std::string::npos;
     const std::size_t none = summary.find("there is no ");
+    static constexpr std::array ends{",", " and", ";", "."};
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string name = quoted(names.at(i));
         if (arrangement.at(i) == Kind::Missing) {
             if (none == std::string::npos || summary.find(name, none) == std::string::npos)
                 return false;
-        } else if (summary.find(name + " is " + spoken(arrangement.at(i)) + ",") ==
-                       std::string::npos &&
-                   summary.find(name + " is " + spoken(arrangement.at(i)) + " and") ==
-                       std::string::npos) {
+        } else if (std::none_of(ends.begin(), ends.end(), [&](const char *end) {
+                       return summary.find(name + " is " + spoken(arrangement.at(i)) + end) !=
+                              std::string::npos;
+                   })) {
             return false;
         }
     }
     if (sound)
-        return summary.find("plays whatever \"sound\" holds") != std::string::npos;
+        return summary.find("The game plays whatever \"sound\" holds") != std::string::npos;
     return summary.find("plays no sound") != std::string::npos;
 }
 

@@ -70,7 +70,7 @@ TEST_CASE("the report says where the sounds are and what to do next")
          silent,
          Switch::RestoreAll,
          failed(soundToSound1, no_such_file_or_directory),
-         {"Nothing was changed. All sounds are off", R"(parked in "sound2")",
+         {"Nothing was changed. All sounds are off", R"(kept in "sound2")",
           R"(Click "Enable only plimo sound" first, then "Restore all".)"}},
         {"disable all twice",
          silent,
@@ -91,29 +91,32 @@ TEST_CASE("the report says where the sounds are and what to do next")
          plimoOnly,
          Switch::DisableAllSounds,
          failed(soundToSound2, file_exists),
-         {"Only plimos are heard: ", R"(click "Restore all" to hear every sound again)"}},
+         {"Nothing was changed. Only plimos are heard: ",
+          R"(Click "Restore all" first, then "Disable all sounds".)"}},
         {"no plimo set",
          {Folder, Absent, Absent},
          Switch::EnableOnlyPlimoSound,
          failed(sound1ToSound, no_such_file_or_directory),
-         {R"(In the game folder, "sound" is a folder and there is no "sound1" or "sound2", so )"
-          R"(the game plays whatever "sound" holds.)",
-          R"(There is no "sound1", the plimo-only set, and this program never makes one: put )"}},
+         {R"(In the game folder, "sound" is a folder; there is no "sound1" or "sound2". The )"
+          R"(game plays whatever "sound" holds.)",
+          R"(There is no "sound1" with the plimo-only set, and this program never makes one. )"
+          R"(Put a folder "sound1" that holds only the plimo sound into the game folder, then )"
+          R"(click "Enable only plimo sound" again.)"}},
         {"only sound2 left",
          {Absent, Absent, Folder},
          Switch::RestoreAll,
          failed(soundToSound1, no_such_file_or_directory),
-         {R"(In the game folder, "sound2" is a folder and there is no "sound" or "sound1", so )"
-          R"(the game plays no sound.)",
+         {R"(In the game folder, "sound2" is a folder; there is no "sound" or "sound1". The )"
+          R"(game plays no sound.)",
           R"(to hear what "sound2" holds, rename "sound2" to "sound".)"}},
         {"a file in the way",
          {Folder, Absent, File},
          Switch::DisableAllSounds,
          failed(soundToSound2, file_exists),
-         {R"(In the game folder, "sound" is a folder, "sound2" is a file and there is no )"
-          R"("sound1", so the game plays whatever "sound" holds.)",
-          R"(The name "sound2" is taken by a file: move the file out of the game folder, then )"
-          R"(click "Disable all sounds" again.)"}},
+         {R"(In the game folder, "sound" is a folder and "sound2" is a file; there is no )"
+          R"("sound1". The game plays whatever "sound" holds.)",
+          R"(There is already a file "sound2". Move it out of the game folder. Then click )"
+          R"("Disable all sounds" again.)"}},
         {"a link to a folder is a folder",
          {LinkToFolder, Folder, Absent},
          Switch::EnableOnlyPlimoSound,
@@ -123,8 +126,8 @@ TEST_CASE("the report says where the sounds are and what to do next")
          {Folder, Folder, Folder},
          Switch::RestoreAll,
          failed(soundToSound1, file_exists),
-         {R"(The name "sound1" is taken by a folder: rename that folder to a name of your )"
-          R"(own, such as "sound1 kept", then click "Restore all" again.)"}},
+         {R"(There is already a folder "sound1". Rename it to a name of your own, such as )"
+          R"("sound1 kept". Then click "Restore all" again.)"}},
         {"something mounted",
          normal,
          Switch::DisableAllSounds,
@@ -166,7 +169,7 @@ TEST_CASE("the report says where the sounds are and what to do next")
 #endif
     };
     for (const Row &row : rows) {
-        CAPTURE(row.name);
+        CAPTURE(std::string(row.name));
         const FailureReport report =
             failureReport(row.clicked, outcome::NothingChanged{row.failure}, row.found, "game");
         for (const std::string &phrase : row.phrases) {
@@ -174,7 +177,8 @@ TEST_CASE("the report says where the sounds are and what to do next")
             CHECK(report.summary.find(phrase) != std::string::npos);
         }
         INFO(report.summary);
-        CHECK(report.summary.starts_with("Nothing was changed. "));
+        // Only a report that warns says that nothing changed; one that informs has no need.
+        CHECK(report.summary.starts_with("Nothing was changed. ") == !report.alreadyDone);
         CHECK(report.details == technical(row.failure) + "\nGame folder: game");
         CHECK(report.gameFolder == "game");
         CHECK(report.summary.find("delete") == std::string::npos);
@@ -201,7 +205,7 @@ TEST_CASE("access denied to a folder that only an administrator may change offer
          description::NextStep::Action::Other},
     };
     for (const Row &row : rows) {
-        CAPTURE(row.name);
+        CAPTURE(std::string(row.name));
         const StepFailure failure{soundToSound2,
                                   {static_cast<int>(row.error), WindowsErrorCategory::instance()}};
         const FailureReport report = failureReport(
@@ -262,10 +266,10 @@ TEST_CASE("the report of a switch that stopped halfway names both failures and w
     // Not what the folders were before, which is unknown, only what the disk shows now.
     CHECK(report.summary ==
           "The switch stopped halfway: \"sound\" was renamed to \"sound1\" and could not be "
-          "renamed back. In the game folder, \"sound\" is a file, \"sound1\" is a folder and "
-          "there is no \"sound2\", so the game finds no sound folder and plays no sound.\n\n"
-          "The name \"sound\" is taken by a file: move the file out of the game folder, then "
-          "rename \"sound1\" back to \"sound\".");
+          "renamed back. In the game folder, \"sound\" is a file and \"sound1\" is a folder; "
+          "there is no \"sound2\". The game finds no sound folder and plays no sound.\n\n"
+          "There is already a file \"sound\". Move it out of the game folder. Then rename "
+          "\"sound1\" back to \"sound\".");
     CHECK(report.blamed == FolderName::Sound);
     CHECK(report.details == technical(missing) + " " + technical(putBack));
 }
@@ -317,7 +321,7 @@ TEST_CASE("the report is checked against the disk")
     REQUIRE(report);
     CHECK(game.state() == GameFolder::plimoOnly);
     INFO(report->summary);
-    CHECK(report->summary.find(R"("sound" is a folder, "sound2" is a folder and there is no )"
+    CHECK(report->summary.find(R"("sound" is a folder and "sound2" is a folder; there is no )"
                                R"("sound1")") != std::string::npos);
     // Nothing to undo is left: the report does not contradict itself.
     CHECK(report->summary.find("already") == std::string::npos);
