@@ -74,14 +74,20 @@ bool isFolderKind(Kind kind)
            kind == Kind::FolderLink;
 }
 
+bool holdsSet(Kind kind)
+{
+    return kind == Kind::Set || kind == Kind::OtherSet || kind == Kind::FolderLink;
+}
+
 // How the state sentence must call each kind.
 std::string spoken(Kind kind)
 {
     switch (kind) {
     case Kind::Set:
     case Kind::OtherSet:
-    case Kind::Empty:
         return "a folder";
+    case Kind::Empty:
+        return "an empty folder";
     case Kind::FolderLink:
         return "a link to a folder";
     case Kind::File:
@@ -133,9 +139,10 @@ std::optional<FailureReport> click(const GameFolder &game, Switch which)
 // arrangements, the sets by their roles.
 bool stateIsTrue(const std::string &summary, const std::array<Kind, 3> &arrangement)
 {
-    const bool sound = isFolderKind(arrangement[0]);
-    const bool sound1 = isFolderKind(arrangement[1]);
-    const bool sound2 = isFolderKind(arrangement[2]);
+    // An empty folder holds no set: it plays no role.
+    const bool sound = holdsSet(arrangement[0]);
+    const bool sound1 = holdsSet(arrangement[1]);
+    const bool sound2 = holdsSet(arrangement[2]);
     const bool absent0 = arrangement[0] == Kind::Missing;
     const bool absent1 = arrangement[1] == Kind::Missing;
     const bool absent2 = arrangement[2] == Kind::Missing;
@@ -148,20 +155,23 @@ bool stateIsTrue(const std::string &summary, const std::array<Kind, 3> &arrangem
     if (absent0 && absent1 && absent2)
         return summary.find("holds none of") != std::string::npos;
     const std::size_t none = summary.find("there is no ");
+    static constexpr std::array ends{",", " and", ";", "."};
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string name = quoted(names.at(i));
         if (arrangement.at(i) == Kind::Missing) {
             if (none == std::string::npos || summary.find(name, none) == std::string::npos)
                 return false;
-        } else if (summary.find(name + " is " + spoken(arrangement.at(i)) + ",") ==
-                       std::string::npos &&
-                   summary.find(name + " is " + spoken(arrangement.at(i)) + " and") ==
-                       std::string::npos) {
+        } else if (std::none_of(ends.begin(), ends.end(), [&](const char *end) {
+                       return summary.find(name + " is " + spoken(arrangement.at(i)) + end) !=
+                              std::string::npos;
+                   })) {
             return false;
         }
     }
     if (sound)
-        return summary.find("plays whatever \"sound\" holds") != std::string::npos;
+        return summary.find("The game plays whatever \"sound\" holds") != std::string::npos;
+    if (arrangement[0] == Kind::Empty)
+        return summary.find("The game finds nothing in \"sound\"") != std::string::npos;
     return summary.find("plays no sound") != std::string::npos;
 }
 
@@ -198,13 +208,15 @@ void follow(const GameFolder &game, const FailureReport &report, Switch clicked,
             const std::array<Kind, 3> &arrangement, Counts &counts)
 {
     const NextStep &next = report.next;
-    const fs::path entry = game.path() / folderLiteral(next.name);
+    const fs::path entry =
+        game.path() / (next.entry.empty() ? std::string(folderLiteral(next.name)) : next.entry);
     const Kind kind = arrangement.at(static_cast<std::size_t>(next.name));
     bool broken = false;
     switch (next.action) {
     case NextStep::Action::None:
     case NextStep::Action::Other:
     case NextStep::Action::StartAsAdministrator:
+    case NextStep::Action::CloseProgram:
         return;
     case NextStep::Action::Click:
         if (const std::optional<FailureReport> first = click(game, next.button))
@@ -216,7 +228,8 @@ void follow(const GameFolder &game, const FailureReport &report, Switch clicked,
         fs::rename(entry, game.path() / next.newName);
         break;
     case NextStep::Action::MoveOut:
-        if (isFolderKind(kind)) {
+        // Nothing is lost by moving out an empty folder.
+        if (isFolderKind(kind) && kind != Kind::Empty) {
             ++counts.folderTakenOut;
             FAIL_CHECK("the next step takes a folder out of the game folder");
             return;
@@ -229,7 +242,11 @@ void follow(const GameFolder &game, const FailureReport &report, Switch clicked,
         game.add(std::string(folderLiteral(next.name)), "plimo");
         break;
     }
-    if (!broken) {
+    if (!broken && next.via) {
+        const std::optional<FailureReport> first = click(game, *next.via);
+        broken = first && first->summary == report.summary;
+    }
+    if (!broken && (next.action == NextStep::Action::Click || next.clickAgain)) {
         const std::optional<FailureReport> again = click(game, clicked);
         broken = again && again->summary == report.summary;
     }
