@@ -83,7 +83,7 @@ check-game-dir:
 # Three test trees: the Linux program, the Windows program under wine, and the unit and stress
 # tests again with AddressSanitizer and UndefinedBehaviorSanitizer. The last lines are the
 # result.
-test: test-start test-native test-dist test-windows test-sanitize
+test: test-start test-dist test-native test-windows test-sanitize
 	@scripts/test-summary $(TEST_RESULTS)
 
 test-start:
@@ -157,8 +157,13 @@ dist-check: dist
 # the X server's: it must start, show its window and switch a game folder. Needs root; slow,
 # so not part of make test.
 dist-bare-root: dist
-	@scripts/install-deps bare
-	@scripts/try-fresh-debian --release $(DIST_DIR) $(BUILD_DIR)/bare-root
+	@scripts/install-deps test bare
+	@$(CONFIGURE) "configuring the Linux build with its tests" $(BUILD_DIR) \
+	    -DPLIMO_BUILD_TESTS=ON -- -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@$(STEP) $(BUILD_DIR)/logs/build.log "building the tool that says where the buttons are" \
+	    cmake --build $(BUILD_DIR) -j $(JOBS) --target window_layout
+	@scripts/try-fresh-debian --release $(DIST_DIR) $(BUILD_DIR)/tests/e2e/window_layout \
+	    $(BUILD_DIR)/bare-root
 
 # Speed, processor, memory and system-call figures, each against an anchor of the same run.
 bench:
