@@ -53,7 +53,8 @@ def check_program_is_a_program(folder):
 def check_texts(folder, license_text):
     check((folder / "LICENSE").read_text() == license_text,
           "the archive's LICENSE is not the repository's")
-    readme = (folder / "README").read_text()
+    # Read as a player reads it, whatever line a phrase was wrapped onto.
+    readme = " ".join((folder / "README").read_text().split())
     notices = (folder / "THIRD-PARTY-NOTICES").read_text()
     for phrase in ("MIT licence", "The Plimo Sound developers", "glibc", "Open game folder",
                    "Exit", "Alert to desktop when plimo drops", "fontconfig"):

@@ -107,7 +107,7 @@ def check_texts(zipped, executable):
     notices = zipped.read("THIRD-PARTY-NOTICES.txt").decode()
     for phrase in CARRIED:
         check(phrase in notices, f"the notices do not say {phrase!r}")
-    readme = zipped.read("README.txt").decode()
+    readme = " ".join(zipped.read("README.txt").decode().split())
     for phrase in README_SAYS:
         check(phrase in readme, f"the README does not say {phrase!r}")
     license_text = (Path(__file__).resolve().parents[2] / "LICENSE").read_text()
