@@ -569,10 +569,10 @@ void TestZedorArava::reportOpensAFolderWhoseNameIsNotUtf8()
 // game folder" must say that it failed, and where the folder is, for the player to go by hand.
 void TestZedorArava::reportSaysWhereTheGameFolderIsWhenNothingOpensIt()
 {
-    const QStringList desktopVariables{QStringLiteral("PATH"), QStringLiteral("XDG_CURRENT_DESKTOP"),
-                                       QStringLiteral("DESKTOP_SESSION"),
-                                       QStringLiteral("KDE_FULL_SESSION"),
-                                       QStringLiteral("GNOME_DESKTOP_SESSION_ID")};
+    const QStringList desktopVariables{
+        QStringLiteral("PATH"), QStringLiteral("XDG_CURRENT_DESKTOP"),
+        QStringLiteral("DESKTOP_SESSION"), QStringLiteral("KDE_FULL_SESSION"),
+        QStringLiteral("GNOME_DESKTOP_SESSION_ID")};
     QHash<QString, QByteArray> saved;
     for (const QString &name : desktopVariables) {
         if (qEnvironmentVariableIsSet(qPrintable(name)))
@@ -603,7 +603,8 @@ void TestZedorArava::reportSaysWhereTheGameFolderIsWhenNothingOpensIt()
     QVERIFY(!shown[1].isFailureReport);
     QCOMPARE(shown[1].title, shown[0].title);
     const QString folder = QFile::decodeName(game->path().c_str());
-    QVERIFY2(shown[1].text.contains(QStringLiteral("could not be shown")), qPrintable(shown[1].text));
+    QVERIFY2(shown[1].text.contains(QStringLiteral("could not be shown")),
+             qPrintable(shown[1].text));
     QVERIFY2(shown[1].text.contains(QStringLiteral("file manager")), qPrintable(shown[1].text));
     QVERIFY2(shown[1].text.endsWith(folder), qPrintable(shown[1].text));
     QVERIFY(reportStayed);
