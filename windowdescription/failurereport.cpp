@@ -486,6 +486,8 @@ std::optional<NextStep> strayOnTheRoute(Switch clicked, const SoundArrangement &
 {
     std::optional<FolderName> stray;
     for (const FolderName name : allNames) {
+        if (!found.sameNameEntries(name).empty())
+            return std::nullopt;
         if (!isStray(found[name]))
             continue;
         if (stray)
