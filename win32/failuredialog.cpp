@@ -103,7 +103,10 @@ FailureDialog::Closed FailureDialog::show(HWND owner, const description::Failure
     config.nDefaultButton = IDOK;
     config.pfCallback = notified;
     config.lpCallbackData = reinterpret_cast<LONG_PTR>(&shown); // NOLINT(*-reinterpret-cast)
-    if (FAILED(TaskDialogIndirect(&config, nullptr, nullptr, nullptr)))
+    using ShowTaskDialog = HRESULT(WINAPI *)(const TASKDIALOGCONFIG *, int *, int *, BOOL *);
+    const auto showTaskDialog =
+        systemlibrary::function<ShowTaskDialog>(L"comctl32.dll", "TaskDialogIndirect");
+    if (showTaskDialog == nullptr || FAILED(showTaskDialog(&config, nullptr, nullptr, nullptr)))
         MessageBoxW(owner, (summary + L"\n\n" + details).c_str(), title.c_str(),
                     MB_OK | (report.alreadyDone ? MB_ICONINFORMATION : MB_ICONERROR));
     return shown.startedElevated ? Closed::StartedElevated : Closed::Dismissed;

@@ -4,6 +4,7 @@
 #include "failuredialog.h"
 #include "mainwindow.h"
 #include "resource.h"
+#include "systemlibrary.h"
 #include "windowsstrings.h"
 
 #include <commctrl.h>
@@ -88,8 +89,14 @@ ZedorArava::~ZedorArava()
 
 bool ZedorArava::create(int showCommand)
 {
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
+    // The common controls come from the system's side-by-side store, loaded only now that
+    // nothing is looked for beside the program; without them the buttons keep the old look.
+    using InitialiseControls = BOOL(WINAPI *)(const INITCOMMONCONTROLSEX *);
+    if (const auto initialise =
+            systemlibrary::function<InitialiseControls>(L"comctl32.dll", "InitCommonControlsEx")) {
+        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+        initialise(&controls);
+    }
 
     WNDCLASSEXW main{};
     main.cbSize = sizeof main;

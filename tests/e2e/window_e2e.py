@@ -406,6 +406,87 @@ def run_at_dpi(display, program_path, dpi):
         expect_state(game, SILENT)
 
 
+# Names that mod loaders, patches and overlays ship in game folders, and names of DLLs that
+# the window's system code loads or delays.
+PLANTED_DLLS = ("version", "winmm", "dinput8", "dsound", "uxtheme", "dwmapi", "comctl32",
+                "imm32", "ole32", "oleaut32", "oleacc", "msimg32", "usp10", "shell32",
+                "shlwapi", "shcore", "propsys", "windowscodecs", "dbghelp", "winhttp", "wininet",
+                "d3d9", "d3d11", "dxgi", "opengl32", "xinput1_3", "msctf", "riched20",
+                "cryptbase", "bcrypt", "secur32", "setupapi", "winspool", "comdlg32",
+                "iphlpapi", "hid", "powrprof", "textinputframework")
+
+
+def sound_state(game):
+    """The folder's arrangement, the planted DLLs left out."""
+    return " ".join(word for word in game.state().split() if word.startswith("sound"))
+
+
+def planted_loads(folder):
+    """The planted DLLs that were loaded: each leaves a mark beside itself."""
+    return sorted(mark.name[:-len(".dll.loaded")] for mark in folder.glob("*.dll.loaded"))
+
+
+def loads_from(trace, folder_name):
+    """The loader's lines, from wine's +loaddll trace, for the DLLs loaded from the folder."""
+    return [line.strip() for line in trace.splitlines()
+            if "loaddll" in line and folder_name in line and ".dll" in line.lower()]
+
+
+def run_with_planted_dlls(display, program_path):
+    """DLLs under the names of system ones in the game folder, each looked for there first
+    (native before wine's own): the program loads none of them, but those that wine's loader
+    takes into every program before the program's first instruction; and the window, a report
+    and a switch still work."""
+    planted_dll = Path(os.environ["PLIMO_PLANTED_DLL"])
+    bare = Path(os.environ["PLIMO_BARE_WINDOW"])
+    with private_prefix("planted") as (prefix, game, running):
+        overrides = ",".join(PLANTED_DLLS) + "=n,b;" + wineprefix.environment(prefix)[
+            "WINEDLLOVERRIDES"]
+        environment = {**os.environ, "DISPLAY": display.name, **RUN.platform.environment(prefix),
+                       "WINEDLLOVERRIDES": overrides, "WINEDEBUG": "+loaddll"}
+        for name in PLANTED_DLLS:
+            shutil.copyfile(planted_dll, game.folder / f"{name}.dll")
+        shutil.copy2(bare, game.folder / bare.name)
+
+        def bare_run(*arguments):
+            subprocess.run(["wine", str(game.folder / bare.name), *arguments, "--no-window"],
+                           cwd=game.elsewhere, env=environment, timeout=120, **wineprefix.QUIET)
+            loaded = planted_loads(game.folder)
+            for mark in game.folder.glob("*.dll.loaded"):
+                mark.unlink()
+            return loaded
+
+        # What wine's loader itself takes from beside any program; planted, these copies,
+        # which export nothing, would keep every program from starting.
+        at_start = bare_run()
+        print(f"    wine's loader takes from beside any program: {', '.join(at_start) or 'none'}")
+        for name in at_start:
+            (game.folder / f"{name}.dll").unlink()
+        # A program that loads by the old order does find a planted DLL.
+        check(bare_run("--load", "dinput8.dll") == ["dinput8"],
+              "the planted dinput8.dll was not loaded by a program that asks for it by name: "
+              "the planted DLLs do not show what they should")
+        (game.folder / bare.name).unlink()
+
+        program = Program(display, program_path, game, None,
+                          {"WINEDLLOVERRIDES": overrides, "WINEDEBUG": "+loaddll"})
+        running.append(program)
+        program.click("Disablecmd")
+        reports = wait_for(program.reports, timeout=10)
+        check(reports, "no report appeared for a switch that cannot be made")
+        program.dismiss_report()
+        check(program.alive(), "the window did not survive the report")
+        program.click("Enablecmd")
+        check(wait_for(lambda: sound_state(game) == SILENT),
+              f"folders are {sound_state(game)!r}, expected {SILENT!r}")
+        program.close()
+        loaded = planted_loads(game.folder)
+        lines = loads_from(program.said(), game.folder.name.encode("ascii", "backslashreplace")
+                           .decode()[:5])
+        check(not loaded, f"planted DLLs loaded from the game folder: {', '.join(loaded)}; "
+                          "the loader's lines: " + " | ".join(lines[:8]))
+
+
 def run_key_rows(display, program_path, only):
     """Every keyboard row in one start of the program; a row that fails leaves the focus
     unknown, so the rows after it are started afresh."""
@@ -470,7 +551,9 @@ def run_cases(display, program_path):
 
     if isinstance(RUN.platform, Wine):
         for name, run in (("a game on a network share switches", run_on_a_share),
-                          ("the window at 192 dpi", lambda d, p: run_at_dpi(d, p, 192))):
+                          ("the window at 192 dpi", lambda d, p: run_at_dpi(d, p, 192)),
+                          ("DLLs planted in the game folder are never loaded",
+                           run_with_planted_dlls)):
             if only not in name:
                 continue
             try:
