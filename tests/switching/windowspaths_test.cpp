@@ -1,9 +1,71 @@
 // The paths the Windows program hands the system: every form a game folder can be named by,
-// made verbatim by the program's own grammar.
-
-#ifdef _WIN32
+// made verbatim by the program's own grammar; and what a folder's rights say of a rename there.
 
 #include "folderrights.h"
+
+#include <doctest/doctest.h>
+
+#include <optional>
+
+TEST_CASE("start as administrator is offered only where the rights deny the user and would "
+          "grant an administrator, on this machine")
+{
+    using switching::RenameRights;
+    using switching::detail::PathKind;
+    using switching::detail::RenameAccess;
+    constexpr RenameAccess everything{true, true, true};
+    // The installers' "Modify": the entry may be deleted, the folder gives no child away.
+    constexpr RenameAccess modify{true, false, true};
+    constexpr RenameAccess childrenOnly{true, true, false};
+    constexpr RenameAccess readOnly{false, false, false};
+    constexpr RenameAccess noNewName{false, true, true};
+    constexpr RenameAccess nothingTakenAway{true, false, false};
+    struct Row
+    {
+        const char *name;
+        std::optional<RenameAccess> user;
+        std::optional<RenameAccess> administrator;
+        bool elevated;
+        PathKind kind;
+        RenameRights expected;
+    };
+    const std::initializer_list<Row> rows = {
+        {"full control", everything, everything, false, PathKind::Local, RenameRights::Allowed},
+        {"Modify, without deleting children", modify, everything, false, PathKind::Local,
+         RenameRights::Allowed},
+        {"children deleted by the folder's right", childrenOnly, everything, false, PathKind::Local,
+         RenameRights::Allowed},
+        {"Program Files", readOnly, everything, false, PathKind::Local,
+         RenameRights::AdministratorOnly},
+        {"no new name for the user", noNewName, modify, false, PathKind::Local,
+         RenameRights::AdministratorOnly},
+        {"nothing taken away by the user", nothingTakenAway, everything, false, PathKind::Local,
+         RenameRights::AdministratorOnly},
+        {"denied to administrators too", readOnly, readOnly, false, PathKind::Local,
+         RenameRights::Denied},
+        {"administrators may add but not take away", readOnly, nothingTakenAway, false,
+         PathKind::Local, RenameRights::Denied},
+        {"already elevated", readOnly, everything, true, PathKind::Local, RenameRights::Denied},
+        {"the administrators' rights unknown", readOnly, std::nullopt, false, PathKind::Local,
+         RenameRights::Unknown},
+        {"the user's rights unknown", std::nullopt, everything, false, PathKind::Local,
+         RenameRights::Unknown},
+        {"a share the user may change", modify, everything, false, PathKind::Network,
+         RenameRights::Allowed},
+        {"a share denied to the user", readOnly, everything, false, PathKind::Network,
+         RenameRights::Denied},
+        {"a share, elevated", readOnly, everything, true, PathKind::Network, RenameRights::Denied},
+        {"a share whose rights are unknown", std::nullopt, std::nullopt, false, PathKind::Network,
+         RenameRights::Unknown},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(row.name);
+        CHECK(switching::detail::decideRenameRights(row.user, row.administrator, row.elevated,
+                                                    row.kind) == row.expected);
+    }
+}
+
+#ifdef _WIN32
 #include "gamefolder.h"
 #include "soundarrangement.h"
 #include "switches.h"
@@ -63,9 +125,22 @@ TEST_CASE("a folder of the user's own needs no administrator")
 {
     GameFolder game;
     game.lay(GameFolder::normal);
-    CHECK(switching::renameRights(game.path()) == switching::RenameRights::Allowed);
-    CHECK(switching::renameRights(game.path() / "no such folder") !=
+    CHECK(switching::renameRights(game.path(), "sound") == switching::RenameRights::Allowed);
+    CHECK(switching::renameRights(game.path(), "sound2") == switching::RenameRights::Allowed);
+    CHECK(switching::renameRights(game.path() / "no such folder", "sound") !=
           switching::RenameRights::AdministratorOnly);
+}
+
+TEST_CASE("a share, by its name or by a drive letter, is no place for an administrator")
+{
+    using switching::detail::PathKind;
+    using switching::detail::pathKindOf;
+    CHECK(pathKindOf(switching::verbatimPath(std::filesystem::path(LR"(\\nas\games\Plimo)"))) ==
+          PathKind::Network);
+    CHECK(pathKindOf(LR"(\\?\UNC\nas\games)") == PathKind::Network);
+    CHECK(pathKindOf(LR"(\\?\C:\Games\Plimo)") == PathKind::Local);
+    GameFolder game;
+    CHECK(pathKindOf(switching::verbatimPath(game.path())) == PathKind::Local);
 }
 
 TEST_CASE("only links and junctions are links; other reparse points are what they look like")
