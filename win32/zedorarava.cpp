@@ -30,6 +30,11 @@ constexpr UINT_PTR scrollTimer = 1;
 constexpr int firstControlId = 100;
 constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
+HBRUSH colourBrush(int systemColour)
+{
+    return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(systemColour + 1)); // NOLINT
+}
+
 int idFor(Role role)
 {
     return firstControlId + static_cast<int>(role);
@@ -107,15 +112,16 @@ bool ZedorArava::create(int showCommand)
                                                  IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                  GetSystemMetrics(SM_CYSMICON), 0));
     main.hCursor = LoadCursorW(nullptr, IDC_ARROW); // NOLINT(*-pro-type-cstyle-cast)
-    // A system colour as the class brush follows the user's scheme by itself.
-    main.hbrBackground = GetSysColorBrush(static_cast<int>(description::windowBackground));
+    // A system colour's index plus one, as the class brush, is no brush the program holds: the
+    // system paints with the colour as it is at that moment, so a change of scheme is followed.
+    main.hbrBackground = colourBrush(static_cast<int>(description::windowBackground));
     main.lpszClassName = windowClass;
     WNDCLASSEXW frame = main;
     frame.lpfnWndProc = creditsFrameProcedure;
     frame.hIcon = nullptr;
     frame.hIconSm = nullptr;
     frame.hbrBackground =
-        GetSysColorBrush(static_cast<int>(*description::control(Role::CreditsFrame).background));
+        colourBrush(static_cast<int>(*description::control(Role::CreditsFrame).background));
     frame.lpszClassName = creditsFrameClass;
     if (RegisterClassExW(&main) == 0 || RegisterClassExW(&frame) == 0)
         return false;
@@ -381,8 +387,9 @@ void ZedorArava::layOut()
         if (controlFor(row.role) == nullptr)
             continue;
         const twips::Rect rect = twips::toPixels(row.rect, dpi_);
+        // The old pixels, drawn at another size, are never copied to the new place.
         SetWindowPos(controlFor(row.role), nullptr, rect.left, rect.top, rect.width, rect.height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     }
 }
 
@@ -451,7 +458,10 @@ void ZedorArava::onDpiChanged(int newDpi, const RECT &suggested)
     createFonts();
     layOut();
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    // Every pixel was drawn at the old dpi: the whole window and every control paint afresh.
+    RedrawWindow(window_, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 HBRUSH ZedorArava::onColour(HDC context, HWND control)

@@ -406,6 +406,81 @@ def run_at_dpi(display, program_path, dpi):
         expect_state(game, SILENT)
 
 
+def client_pixels(program, size=None):
+    """The client area's RGB rows, the credits frame's inside blanked, since they move; only
+    the part of size (width, height) from the top left where that is given."""
+    width, image = program.capture()
+    left, top = RUN.platform.client_origin(program)
+    client_width, client_height = size or (value * program.dpi // 96
+                                           for value in pixels(RUN.layout.client))
+    frame_left, frame_top, frame_width, frame_height = pixels(RUN.layout.controls["picHolder"],
+                                                              program.dpi)
+    border = RUN.layout.border * program.dpi // 96
+    rows = []
+    for y in range(client_height):
+        start = 3 * (width * (top + y) + left)
+        row = bytearray(image[start:start + 3 * client_width])
+        if frame_top + border <= y < frame_top + frame_height - border:
+            blank = slice(3 * (frame_left + border), 3 * (frame_left + frame_width - border))
+            row[blank] = bytes(len(row[blank]))
+        rows.append(bytes(row))
+    return rows
+
+
+def run_after_dpi_change(display, program_path):
+    """Started at 192 dpi and moved to a 96-dpi monitor, the window is drawn exactly as one
+    started at 96 dpi, but for the moving credits: no piece of its 192-dpi picture is left.
+    It takes the rectangle the system suggests; wine still draws the frame at the system's
+    192 dpi, which leaves a smaller client area, so the part both windows show is compared."""
+    change_dpi = Path(os.environ["PLIMO_CHANGE_DPI"])
+    fresh_game = Game(NORMAL)
+    try:
+        fresh = Program(display, program_path, fresh_game)
+        try:
+            check(wait_for(lambda: client_pixels(fresh) == client_pixels(fresh), timeout=5),
+                  "the window at 96 dpi kept changing outside the credits")
+            expected = client_pixels(fresh)
+        finally:
+            fresh.close()
+    finally:
+        fresh_game.cleanup()
+    with private_prefix("dpi-change") as (prefix, game, running):
+        environment = {**os.environ, "DISPLAY": display.name,
+                       **RUN.platform.environment(prefix)}
+        for key in (r"HKCU\Control Panel\Desktop", r"HKCU\Software\Wine\Fonts"):
+            subprocess.run(["wine", "reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD",
+                            "/d", "192", "/f"], env=environment, check=True, timeout=120,
+                           **wineprefix.QUIET)
+        program = Program(display, program_path, game, None, RUN.platform.environment(prefix),
+                          dpi=192)
+        running.append(program)
+        shutil.copy2(change_dpi, game.elsewhere / change_dpi.name)
+        subprocess.run(["wine", str(game.elsewhere / change_dpi.name), "96", RUN.layout.caption],
+                       cwd=game.elsewhere, env=environment, check=True, timeout=120,
+                       **wineprefix.QUIET)
+        program.dpi = 96
+
+        def drawn_at_96():
+            """The picture is found at its own size: the window is drawn at 96 dpi."""
+            RUN.platform.origins.pop(program.window, None)
+            return Wine.find_picture(program)
+        check(wait_for(drawn_at_96, timeout=5), "the window was not drawn at 96 dpi")
+        RUN.platform.client_origin(program)
+        shown = tuple(int(value) for value in RUN.platform.client_size(program).split("x"))
+        size = tuple(min(a, b) for a, b in zip(shown, pixels(RUN.layout.client)))
+        wanted = [row[:3 * size[0]] for row in expected[:size[1]]]
+        same = wait_for(lambda: client_pixels(program, size) == wanted, timeout=5)
+        picture = RUN.platform.screenshot.replace("window", "window-96dpi-after-192", 1)
+        program.screenshot(RUN.artefacts / picture)
+        if not same:
+            differing = sum(a != b for got, want in zip(client_pixels(program, size), wanted)
+                            for a, b in zip(got, want)) // 3
+            check(False, f"after the move from 192 to 96 dpi {differing} pixels differ from a "
+                         f"window started at 96 dpi; see {picture}")
+        program.click("Enablecmd")
+        expect_state(game, SILENT)
+
+
 # Names that mod loaders, patches and overlays ship in game folders, and names of DLLs that
 # the window's system code loads or delays.
 PLANTED_DLLS = ("version", "winmm", "dinput8", "dsound", "uxtheme", "dwmapi", "comctl32",
@@ -552,6 +627,8 @@ def run_cases(display, program_path):
     if isinstance(RUN.platform, Wine):
         for name, run in (("a game on a network share switches", run_on_a_share),
                           ("the window at 192 dpi", lambda d, p: run_at_dpi(d, p, 192)),
+                          ("moved from 192 to 96 dpi, the window is drawn afresh",
+                           run_after_dpi_change),
                           ("DLLs planted in the game folder are never loaded",
                            run_with_planted_dlls)):
             if only not in name:
