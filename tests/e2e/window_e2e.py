@@ -17,8 +17,8 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 import wineprefix  # noqa: E402
 from harness import (ITEM_ONLY, NORMAL, RUN, SILENT, Failure, Game, Native,  # noqa: E402
-                     Program, Wine, check, describe, expect_state, expect_unchanged,
-                     read_layout, wait_for, xdotool, pixels)
+                     Program, Wine, check, describe, expect_state, expect_unchanged, lay,
+                     read_layout, state, wait_for, xdotool, pixels)
 from xvfb import Display  # noqa: E402
 
 
@@ -227,6 +227,42 @@ def folder_removed_while_open(program, game):
     check(program.alive(), "the window did not survive")
 
 
+def program_moved_to_another_game(program, game):
+    """The running program moved into another game folder on the same drive, as the system
+    moves a file (under wine by a Windows program, so that wine's server sees it): a click
+    switches the folders beside it there; where the system cannot tell the program's new place,
+    the click changes nothing in either game and says so."""
+    other = game.root / "Andere Spiele" / "Zweites Spiel"
+    other.mkdir(parents=True)
+    lay(other, NORMAL)
+    if isinstance(RUN.platform, Wine):
+        moved = subprocess.run(["wine", "cmd", "/c", "move", windows_path(game.folder /
+                                RUN.program_name), windows_path(other / RUN.program_name)],
+                               cwd=game.elsewhere, timeout=120,
+                               env={**os.environ, **RUN.platform.environment()},
+                               **wineprefix.QUIET).returncode
+    else:
+        (game.folder / RUN.program_name).rename(other / RUN.program_name)
+        moved = 0
+    check(moved == 0 and (other / RUN.program_name).exists(),
+          f"the running program could not be moved (status {moved})")
+    program.click("Enablecmd")
+    if RUN.platform.follows_moved_folder:
+        check(wait_for(lambda: state(other) == SILENT),
+              f"the game the program was moved to holds {state(other)!r}, expected {SILENT!r}")
+        check(not program.reports(), "a report appeared")
+    else:
+        program.dismiss_report()
+        check(state(other) == NORMAL, f"the second game's folders changed to {state(other)!r}")
+    check(game.state() == NORMAL, f"the first game's folders changed to {game.state()!r}")
+    check(program.alive(), "the window did not survive")
+
+
+def windows_path(path):
+    """A Linux path as wine names it: through its Z: drive, which is /."""
+    return "Z:" + str(path).replace("/", "\\")
+
+
 def set_replaced_by(kind):
     def case(program, game):
         kept = game.root / "full set kept aside"
@@ -280,6 +316,8 @@ CASES = [
     ("two copies on one game folder", NORMAL, two_copies_on_one_folder),
     ("game folder renamed while the window is open", NORMAL, folder_renamed_while_open),
     ("game folder removed while the window is open", NORMAL, folder_removed_while_open),
+    ("the running program moved to another game folder", NORMAL,
+     program_moved_to_another_game),
     ("a set replaced by a file while running", NORMAL, set_replaced_by("file")),
     ("a set replaced by a symbolic link while running", NORMAL, set_replaced_by("link")),
 ]
