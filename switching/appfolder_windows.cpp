@@ -62,18 +62,6 @@ HANDLE heldProgramFile()
 // another file.
 [[maybe_unused]] const HANDLE openedAtStart = heldProgramFile();
 
-// The system's answer in the form people and the shell know: "C:\..." and "\\server\...".
-std::wstring withoutVerbatimPrefix(const std::wstring &path)
-{
-    constexpr std::wstring_view share = LR"(\\?\UNC\)";
-    constexpr std::wstring_view local = LR"(\\?\)";
-    if (path.starts_with(share))
-        return LR"(\\)" + path.substr(share.size());
-    if (path.starts_with(local) && path.size() > local.size() + 1 && path[local.size() + 1] == L':')
-        return path.substr(local.size());
-    return path;
-}
-
 // Whether the path names the file the handle holds. A file server, and wine, may answer with
 // the name the file was opened by, though it has been moved since; acting on that name would
 // switch the folders of the game the program was moved away from.
@@ -126,7 +114,8 @@ std::filesystem::path programFile(std::error_code &error)
         return {};
     }
     error.clear();
-    return withoutVerbatimPrefix(path);
+    // People and the shell know the path without its verbatim prefix.
+    return plainPath(path);
 }
 
 std::size_t longestProgramPath()

@@ -321,21 +321,26 @@ void ZedorArava::nameControls()
 
 // The names and descriptions beyond the controls' texts go to the accessibility service, and
 // that needs COM: both wait until a screen reader or another such client first asks the
-// window about itself.
+// window about itself. Where the service took a name of none, the next question tries again;
+// the controls keep the names their texts give meanwhile.
 void ZedorArava::annotateControls()
 {
-    if (annotated_)
+    if (annotated_ || annotationTries_ == 0)
         return;
-    annotated_ = true;
+    --annotationTries_;
+    bool taken = true;
     for (const description::Control &row : description::controls()) {
         HWND control = controlFor(row.role);
         if (row.kind == Kind::PictureBox)
             // What the frame is, its own name, describes it.
-            names_.name(control, description::control(Role::Credits).text, row.accessibleName);
+            taken = names_.name(control, description::control(Role::Credits).text,
+                                row.accessibleName) &&
+                    taken;
         else if (control != nullptr &&
                  (!row.accessibleName.empty() || !row.accessibleDescription.empty()))
-            names_.name(control, row.accessibleName, row.accessibleDescription);
+            taken = names_.name(control, row.accessibleName, row.accessibleDescription) && taken;
     }
+    annotated_ = taken;
 }
 
 void ZedorArava::chainTabOrder()

@@ -107,6 +107,30 @@ TEST_CASE("every form of path is made verbatim, or left as the system must take 
     }
 }
 
+TEST_CASE("a verbatim path is given back in the form people and the shell know")
+{
+    struct Row
+    {
+        const wchar_t *given;
+        const wchar_t *plain;
+    };
+    const std::initializer_list<Row> rows = {
+        {LR"(\\?\C:\Games\Plimo)", LR"(C:\Games\Plimo)"},
+        {LR"(\\?\c:\)", LR"(c:\)"},
+        {LR"(\\?\UNC\nas\games\Plimo)", LR"(\\nas\games\Plimo)"},
+        {LR"(C:\Games\Plimo)", LR"(C:\Games\Plimo)"},
+        {LR"(\\nas\games)", LR"(\\nas\games)"},
+        // A volume named by its GUID has no other form.
+        {LR"(\\?\Volume{0b1c2d3e-0000-0000-0000-100000000000}\Games)",
+         LR"(\\?\Volume{0b1c2d3e-0000-0000-0000-100000000000}\Games)"},
+        {LR"(\\.\C:\Games)", LR"(\\.\C:\Games)"},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(switching::utf8FromWide(row.given));
+        CHECK(switching::plainPath(row.given) == row.plain);
+    }
+}
+
 TEST_CASE("a game folder named verbatim switches")
 {
     GameFolder game;
