@@ -24,9 +24,8 @@ bool searchSystemFolderOnly()
 
 void loadDelayedBySystem()
 {
-    // The input methods' COM hook, and the visual styles' drawing of translucent parts.
-    for (const wchar_t *name : {L"ole32.dll", L"msimg32.dll"})
-        load(name);
+    // The visual styles' drawing of translucent parts.
+    load(L"msimg32.dll");
 }
 
 HMODULE load(const wchar_t *name)

@@ -19,6 +19,8 @@ bool searchSystemFolderOnly();
 // Some loaders (wine's) resolve a system DLL's delayed imports by the old search order, beside
 // the program first, whatever the program asked for: the DLLs that the window's system code
 // delays are loaded from the system folder before it can ask for them, and are found loaded.
+// (The input methods' COM, which wine's input methods delay, is never needed: see
+// ZedorArava::create.)
 void loadDelayedBySystem();
 
 // The DLL from the system folder alone, never one beside the program; loaded once.

@@ -94,6 +94,13 @@ ZedorArava::~ZedorArava()
 
 bool ZedorArava::create(int showCommand)
 {
+    // The window takes no typed text, so no input method serves it: without them no input
+    // method window is made for its windows, and nothing the input methods load (COM, which
+    // wine's load by the old search order, beside the program first) is loaded at all.
+    using DisableInputMethods = BOOL(WINAPI *)(DWORD);
+    if (const auto disable =
+            systemlibrary::function<DisableInputMethods>(L"imm32.dll", "ImmDisableIME"))
+        disable(static_cast<DWORD>(-1)); // every thread of the program
     // The common controls come from the system's side-by-side store, loaded only now that
     // nothing is looked for beside the program; without them the buttons keep the old look.
     using InitialiseControls = BOOL(WINAPI *)(const INITCOMMONCONTROLSEX *);
