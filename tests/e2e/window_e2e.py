@@ -465,23 +465,38 @@ def client_pixels(program, size=None):
     return rows
 
 
+def settled_client(program, size=None):
+    """The client area, once it has stayed the same for half a second."""
+    seen = []
+
+    def same():
+        seen.append(client_pixels(program, size))
+        if len(seen) > 1 and seen[-1] == seen[-2]:
+            return True
+        time.sleep(0.5)
+        return False
+    check(wait_for(same, timeout=15), "the window kept changing outside the credits")
+    return seen[-1]
+
+
+def found_afresh(program):
+    """Where the program's client area is, looked for in its own picture: X may give a new
+    window the number of one that is gone, whose place is remembered."""
+    RUN.platform.origins.pop(program.window, None)
+    RUN.platform.client_origin(program)
+    return program
+
+
 def run_after_dpi_change(display, program_path):
     """Started at 192 dpi and moved to a 96-dpi monitor, the window is drawn exactly as one
     started at 96 dpi, but for the moving credits: no piece of its 192-dpi picture is left.
     It takes the rectangle the system suggests; wine still draws the frame at the system's
-    192 dpi, which leaves a smaller client area, so the part both windows show is compared."""
+    192 dpi, which leaves a smaller client area, so the part both windows show is compared.
+    The pointer rests away from both, so that no button is lit by it in one and not in the
+    other."""
     change_dpi = Path(os.environ["PLIMO_CHANGE_DPI"])
-    fresh_game = Game(NORMAL)
-    try:
-        fresh = Program(display, program_path, fresh_game)
-        try:
-            check(wait_for(lambda: client_pixels(fresh) == client_pixels(fresh), timeout=5),
-                  "the window at 96 dpi kept changing outside the credits")
-            expected = client_pixels(fresh)
-        finally:
-            fresh.close()
-    finally:
-        fresh_game.cleanup()
+    width, height = display.size.split("x")[:2]
+    xdotool(display.name, "mousemove", str(int(width) - 1), str(int(height) - 1))
     with private_prefix("dpi-change") as (prefix, game, running):
         environment = {**os.environ, "DISPLAY": display.name,
                        **RUN.platform.environment(prefix)}
@@ -489,8 +504,8 @@ def run_after_dpi_change(display, program_path):
             subprocess.run(["wine", "reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD",
                             "/d", "192", "/f"], env=environment, check=True, timeout=120,
                            **wineprefix.QUIET)
-        program = Program(display, program_path, game, None, RUN.platform.environment(prefix),
-                          dpi=192)
+        program = found_afresh(Program(display, program_path, game, None,
+                                       RUN.platform.environment(prefix), dpi=192))
         running.append(program)
         shutil.copy2(change_dpi, game.elsewhere / change_dpi.name)
         subprocess.run(["wine", str(game.elsewhere / change_dpi.name), "96", RUN.layout.caption],
@@ -506,17 +521,27 @@ def run_after_dpi_change(display, program_path):
         RUN.platform.client_origin(program)
         shown = tuple(int(value) for value in RUN.platform.client_size(program).split("x"))
         size = tuple(min(a, b) for a, b in zip(shown, pixels(RUN.layout.client)))
-        wanted = [row[:3 * size[0]] for row in expected[:size[1]]]
-        same = wait_for(lambda: client_pixels(program, size) == wanted, timeout=5)
+        moved = settled_client(program, size)
         picture = RUN.platform.screenshot.replace("window", "window-96dpi-after-192", 1)
         program.screenshot(RUN.artefacts / picture)
-        if not same:
-            differing = sum(a != b for got, want in zip(client_pixels(program, size), wanted)
-                            for a, b in zip(got, want)) // 3
-            check(False, f"after the move from 192 to 96 dpi {differing} pixels differ from a "
-                         f"window started at 96 dpi; see {picture}")
         program.click("Enablecmd")
         expect_state(game, SILENT)
+    fresh_game = Game(NORMAL)
+    try:
+        fresh = found_afresh(Program(display, program_path, fresh_game))
+        try:
+            expected = settled_client(fresh, size)
+            reference = RUN.platform.screenshot.replace("window", "window-96dpi", 1)
+            fresh.screenshot(RUN.artefacts / reference)
+        finally:
+            fresh.close()
+    finally:
+        fresh_game.cleanup()
+    differing = [(x, y) for y, (got, want) in enumerate(zip(moved, expected))
+                 for x in range(size[0]) if got[3 * x:3 * x + 3] != want[3 * x:3 * x + 3]]
+    check(not differing, f"after the move from 192 to 96 dpi {len(differing)} pixels differ from "
+                         f"a window started at 96 dpi, first {differing[:3]}; see {picture} "
+                         f"and {reference}")
 
 
 # Names that mod loaders, patches and overlays ship in game folders, and names of DLLs that
@@ -581,8 +606,8 @@ def run_with_planted_dlls(display, program_path):
               "the planted DLLs do not show what they should")
         (game.folder / bare.name).unlink()
 
-        program = Program(display, program_path, game, None,
-                          {"WINEDLLOVERRIDES": overrides, "WINEDEBUG": "+loaddll"})
+        program = found_afresh(Program(display, program_path, game, None,
+                                       {"WINEDLLOVERRIDES": overrides, "WINEDEBUG": "+loaddll"}))
         running.append(program)
         program.click("Disablecmd")
         reports = wait_for(program.reports, timeout=10)
