@@ -30,7 +30,7 @@ std::wstring systemWords(DWORD error)
 // where the drive keeps short names, often fits.
 std::wstring shellPath(const std::wstring &path)
 {
-    const std::wstring folder = switching::plainPath(path);
+    std::wstring folder = switching::plainPath(path);
     if (folder.size() < MAX_PATH)
         return folder;
     const std::wstring verbatim = switching::verbatimPath(folder);

@@ -22,12 +22,12 @@ TEST_CASE("start as administrator is offered only where the rights deny the user
     constexpr RenameAccess nothingTakenAway{true, false, false};
     struct Row
     {
-        const char *name;
+        const char *name = nullptr;
         std::optional<RenameAccess> user;
         std::optional<RenameAccess> administrator;
-        bool elevated;
-        PathKind kind;
-        RenameRights expected;
+        bool elevated = false;
+        PathKind kind = PathKind::Local;
+        RenameRights expected = RenameRights::Unknown;
     };
     const std::initializer_list<Row> rows = {
         {"full control", everything, everything, false, PathKind::Local, RenameRights::Allowed},

@@ -31,8 +31,8 @@ TEST_CASE("a name given to a control is what a screen reader reads, and a failur
         REQUIRE(SUCCEEDED(fromWindow(control, static_cast<DWORD>(OBJID_CLIENT), accessibleObject,
                                      reinterpret_cast<void **>(&accessible)))); // NOLINT
         VARIANT self{};
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
+        self.vt = VT_I4;          // NOLINT(*-union-access)
+        self.lVal = CHILDID_SELF; // NOLINT(*-union-access): what VARIANT is
         BSTR read = nullptr;
         REQUIRE(SUCCEEDED(accessible->get_accName(self, &read)));
         const std::wstring heard = read != nullptr ? read : L"";

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -14,8 +15,12 @@ namespace {
 int storedWidth(const BYTE *image, DWORD size)
 {
     constexpr std::array<BYTE, 8> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (size >= 24 && std::memcmp(image, png.data(), png.size()) == 0)
-        return (image[16] << 24) | (image[17] << 16) | (image[18] << 8) | image[19];
+    std::array<BYTE, 24> start{};
+    if (size >= start.size()) {
+        std::memcpy(start.data(), image, start.size());
+        if (std::equal(png.begin(), png.end(), start.begin())) // the width, big-endian
+            return (start[16] << 24) | (start[17] << 16) | (start[18] << 8) | start[19];
+    }
     BITMAPINFOHEADER header{};
     if (size < sizeof header)
         return 0;
