@@ -418,7 +418,14 @@ class Program:
         return result.stdout.strip() if result.returncode == 0 else None
 
     def expect_focus(self, window, failure):
-        expect(lambda: self.focus() == window, failure, what="the focus taken")
+        if wait_for(lambda: self.focus() == window, what="the focus taken"):
+            return
+        focus = self.focus()
+        known = {self.window: "this program's main window"}
+        known.update({report: "a report of this program" for report in self.reports()})
+        raise Failure(f"{failure} (waited {DEADLINE:.0f} s); the focus is on "
+                      + (f"{focus}, {known.get(focus, 'a window of another client')}" if focus
+                         else "no client's window"))
 
     def windows(self):
         return xdotool(self.display, "search", "--all", "--onlyvisible", "--pid",
@@ -460,10 +467,13 @@ class Program:
             return self.screenshot(Path(scratch) / "window.png")
 
     def expect_report(self, failure="no error report appeared"):
-        """The report's window, once it is mapped and takes input: both programs give a
-        report the focus when they show it, and a key pressed before goes elsewhere."""
+        """The report's window, once it is mapped and has the focus, so that a key goes to it.
+        Both programs focus a report they show, but under wine, with two copies on one
+        server, the other copy may take the X focus back a moment later; so the report is
+        given it, as a window manager gives a new dialog the focus, and it must keep it."""
         reports = expect(self.reports, failure, what="the report mapped")
-        self.expect_focus(reports[0], "the report was mapped but never took the focus")
+        xdotool(self.display, "windowfocus", "--sync", reports[0])
+        self.expect_focus(reports[0], "the report lost the focus it was given")
         return reports[0]
 
     def dismiss_report(self):
