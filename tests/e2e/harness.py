@@ -178,6 +178,16 @@ def find_picture(program):
     return None
 
 
+def own_registry(prefix):
+    """Gives a prefix made of hard links registry files of its own. wineserver writes a
+    registry file that has more than one link in place, truncating it first: shared, the case's
+    changes would reach the prefix it was linked from, and a server reading it meanwhile would
+    get it cut short."""
+    for registry in Path(prefix).glob("*.reg"):
+        shutil.copyfile(registry, registry.with_suffix(".copy"))
+        registry.with_suffix(".copy").replace(registry)
+
+
 def bring_up_desktop(environment, display):
     """Starts the desktop of a wine server that has none yet, and waits until it has loaded the
     display driver. On Windows the desktop is there before any program starts; wine starts it

@@ -16,9 +16,10 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 import wineprefix  # noqa: E402
-from harness import (DEADLINE, ITEM_ONLY, NORMAL, RUN, SILENT, Failure, Game, Native,  # noqa: E402
-                     VIDEO_KEY, Program, Wine, bring_up_desktop, check, describe, expect, expect_state,
-                     expect_unchanged, read_layout, wait_for, write_waits, xdotool, pixels)
+from harness import (DEADLINE, ITEM_ONLY, NORMAL, RUN, SILENT, VIDEO_KEY,  # noqa: E402
+                     Failure, Game, Native, Program, Wine, bring_up_desktop, check, describe,
+                     expect, expect_state, expect_unchanged, own_registry, read_layout,
+                     wait_for, write_waits, xdotool, pixels)
 from xvfb import Display  # noqa: E402
 
 
@@ -320,6 +321,7 @@ def run_read_only(display, program_path):
         # desktop is brought up there first, as bring_up_desktop() does.
         private_prefix = RUN.platform.prefix.with_name(f"{RUN.platform.prefix.name}-read-only-{os.getpid()}")
         subprocess.run(["cp", "-al", str(RUN.platform.prefix), str(private_prefix)], check=True)
+        own_registry(private_prefix)
         environment = RUN.platform.environment(private_prefix)
         script += (
             'wine explorer /desktop </dev/null >/dev/null 2>&1 & '
@@ -364,9 +366,7 @@ def private_prefix(name):
     can be changed without changing the real one's, and a game folder; both go at the end."""
     prefix = RUN.platform.prefix.with_name(f"{RUN.platform.prefix.name}-{name}-{os.getpid()}")
     subprocess.run(["cp", "-al", str(RUN.platform.prefix), str(prefix)], check=True)
-    for registry in prefix.glob("*.reg"):
-        shutil.copyfile(registry, registry.with_suffix(".copy"))
-        registry.with_suffix(".copy").replace(registry)
+    own_registry(prefix)
     game = Game(NORMAL)
     running = []
     try:
