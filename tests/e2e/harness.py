@@ -478,9 +478,9 @@ class Program:
 
     def expect_report(self, failure="no error report appeared"):
         """The report's window, once it is mapped and has the focus, so that a key goes to it.
-        Both programs focus a report they show, but under wine, with two copies on one
-        server, the other copy may take the X focus back a moment later; so the report is
-        given it, as a window manager gives a new dialog the focus, and it must keep it."""
+        Both programs focus a report they show; but once, on a loaded machine, wine left the
+        focus elsewhere after mapping the report of the second of two copies. So the report is
+        given the focus, as a window manager gives it a new dialog, and must keep it."""
         reports = expect(self.reports, failure, what="the report mapped")
         xdotool(self.display, "windowfocus", "--sync", reports[0])
         self.expect_focus(reports[0], "the report lost the focus it was given")
