@@ -2,6 +2,7 @@
 
 #include <doctest/doctest.h>
 
+#include <array>
 #include <string>
 
 using description::sentence;
@@ -13,7 +14,7 @@ TEST_CASE("a sentence takes its values by number, wherever they stand")
         const char *text;
         std::string expected;
     };
-    const Row rows[] = {
+    const std::array<Row, 6> rows{{
         {"Click %1$s first, then %2$s.", R"(Click "a" first, then "b".)"},
         {"Erst %2$s, dann %1$s.", R"(Erst "b", dann "a".)"},
         {"%1$s and %1$s again", R"("a" and "a" again)"},
@@ -21,7 +22,7 @@ TEST_CASE("a sentence takes its values by number, wherever they stand")
         {"a value that is not there, %3$s, stays as written", "a value that is not there, %3$s, "
                                                               "stays as written"},
         {"a lone % and a trailing %", "a lone % and a trailing %"},
-    };
+    }};
     for (const Row &row : rows) {
         CAPTURE(std::string(row.text));
         CHECK(sentence(row.text, {"\"a\"", "\"b\""}) == row.expected);
