@@ -23,6 +23,9 @@ TEST_RESULTS = $(BUILD_DIR)/test-results
 # it is read when a recipe runs, after the build.
 EXECUTABLE = $(shell cat "$(BUILD_DIR)/executable-name")
 DEMO_DIR := $(BUILD_DIR)/demo-game
+# Without a desktop session (a bare X server, xvfb-run) nothing gives the program the runtime
+# folder Qt expects; as a session would, the user gets one of their own, open to nobody else.
+RUNTIME_DIR := $(BUILD_DIR)/runtime
 
 .PHONY: all build windows run display install check-game-dir test test-start test-native \
         test-dist test-windows test-sanitize lint bench dist dist-check dist-bare-root clean
@@ -62,7 +65,11 @@ run: display build
 	fi
 	@scripts/place-program "$(BUILD_DIR)/$(EXECUTABLE)" "$(DEMO_DIR)"
 	@echo "Running $(DEMO_DIR)/$(EXECUTABLE); close its window to end"
-	@cd "$(DEMO_DIR)" && "./$(EXECUTABLE)"
+	@if [ -z "$${XDG_RUNTIME_DIR:-}" ]; then \
+	    mkdir -p "$(RUNTIME_DIR)" && chmod 0700 "$(RUNTIME_DIR)" && \
+	    export XDG_RUNTIME_DIR="$(abspath $(RUNTIME_DIR))"; \
+	fi && \
+	cd "$(DEMO_DIR)" && "./$(EXECUTABLE)"
 
 display:
 	@if [ "$$(uname -s)" = Linux ] && [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ]; then \

@@ -85,6 +85,10 @@ FailureDialog::FailureDialog(const description::FailureReport &report, const QSt
     layout->setColumnStretch(1, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     summary->setMinimumWidth(summary->fontMetrics().averageCharWidth() * 55);
+    // The size fixed now, before the dialog has a window of its own, goes to the window system
+    // with the window; fixed once it is shown, it would be sent to a window already made, which
+    // some platforms (offscreen among them) cannot take and warn about.
+    layout->activate();
 }
 
 // Where no file manager is set up, the desktop has nothing to show the folder with; the player

@@ -6,9 +6,21 @@
 #ifdef PLIMO_WATCH_DESTROYED_WINDOWS
 #include "destroyedwindowwatch.h"
 #endif
+#ifdef PLIMO_CHECK_X11_DISPLAY
+#include "displaycheck.h"
+
+#include <cstdio>
+#endif
 
 int main(int argc, char *argv[])
 {
+#ifdef PLIMO_CHECK_X11_DISPLAY
+    if (const std::optional<std::string> unopenable =
+            unopenableDisplay({argv, static_cast<std::size_t>(argc)})) {
+        std::fprintf(stderr, "%s\n", unopenable->c_str());
+        return 1;
+    }
+#endif
     configurePlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral(PLIMO_PRODUCT_NAME));

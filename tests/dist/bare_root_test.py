@@ -148,10 +148,10 @@ def main():
                    f"DISPLAY={display.name}", "HOME=/root", "/bin/sh", "-c",
                    'cd "$1" && exec "$2"', "sh", str(elsewhere), str(inside)]
         program = Program(display, None, game, command)
-        for button, expected in (("Enablecmd", SILENT), ("Disablecmd", ITEM_ONLY),
-                                 ("Restore", NORMAL)):
+        for button, expected in (("Disable all sounds", SILENT),
+                                 ("Enable only plimo sound", ITEM_ONLY), ("Restore all", NORMAL)):
             program.click(button)
-            reached = wait_for(lambda: the_three(game.folder) == expected, timeout=5)
+            reached = wait_for(lambda: the_three(game.folder) == expected)
             check(reached, f"after {button} the folders are {the_three(game.folder)!r}, "
                   f"expected {expected!r}; the program said: {program.said()}")
         check(not program.reports(), "a report appeared")

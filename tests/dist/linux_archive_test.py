@@ -103,9 +103,9 @@ def check_runs_with_what_it_carries(folder, program, layout_tool):
             check(qt and not foreign, f"Qt is not the carried one: {foreign}")
             check(any(path.endswith("/platforms/libqxcb.so") for path in qt),
                   "the carried X11 plugin was not loaded")
-            running.click("Enablecmd")
+            running.click("Disable all sounds")
             reached = wait_for(lambda: game.state().split() ==
-                               [f"{libraries.name}=mixed", *SILENT.split()], timeout=5)
+                               [f"{libraries.name}=mixed", *SILENT.split()])
             check(reached, f"after a click the folder is {game.state()!r}; the program said: "
                   f"{running.said()}")
             return len(qt)

@@ -16,7 +16,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 from harness import (NORMAL, RUN, SILENT, Failure, Game, Program, Wine,  # noqa: E402
-                     check, expect_state, read_layout, wait_for)
+                     check, expect_state, read_layout, wait_for, write_waits)
 from xvfb import Display  # noqa: E402
 
 # What each library or object that the linker took from outside the project is part of, as
@@ -148,18 +148,23 @@ def main():
         unpacked = game.folder / executable
         linked = check_notices_cover_the_link(notices, link_map, unpacked, project_folders)
         with Display() as display:
-            RUN.platform.prepare(display)
             program = None
             try:
+                RUN.platform.prepare(display)
+                RUN.row = "the unpacked program switches a game folder"
                 RUN.layout = read_layout(layout_tool)
                 program = Program(display, unpacked, game, ["wine", str(unpacked)])
-                program.click("Enablecmd")
-                check(not wait_for(program.reports, timeout=1), "a report appeared")
+                program.click("Disable all sounds")
+                # A click that fails shows a report instead of changing the folders.
+                wait_for(lambda: game.state() == SILENT or program.reports(),
+                         what="the folders changed")
+                check(not program.reports(), "a report appeared")
                 expect_state(game, SILENT)
             finally:
                 if program:
                     program.close()
                 RUN.platform.finish()
+                write_waits()
     except Failure as failure:
         print(f"FAIL - the release: {failure}")
         return 1

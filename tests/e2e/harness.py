@@ -15,17 +15,29 @@ from types import SimpleNamespace
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 import wineprefix  # noqa: E402
 
-RUN = SimpleNamespace(platform=None, program_name=None, layout=None, artefacts=None)
+# row: the case running now, under whose name the waits are kept; waits: the longest each wait
+# of each row took, in seconds, by (row, what it waited for).
+RUN = SimpleNamespace(platform=None, program_name=None, layout=None, artefacts=None, row=None,
+                      waits={})
 
 TWIPS_PER_PIXEL = 15
+
+# How long a wait may last before what it waits for counts as not having happened. A machine
+# busy with other builds and wine programs may take many seconds to bring up a window or a
+# report; a wait ends as soon as what it waits for is seen, so that this costs time only when
+# something is wrong.
+DEADLINE = 60.0
 
 
 class Layout:
     """The window as its description lays it out, printed by the window_layout tool of the
-    same build: the caption, the client size and each control's rectangle in twips."""
+    same build: the caption, the client size and each control's rectangle in twips, its role
+    and a button's caption. The cases name a control by its caption ("Disable all sounds") or
+    its role ("Picture"); a control's own name is taken too."""
 
     def __init__(self, text):
         self.controls = {}
+        self.names = {}  # a caption or a role: the name of the control
         for line in text.splitlines():
             word, _, rest = line.partition(" ")
             if word == "caption":
@@ -37,6 +49,17 @@ class Layout:
             elif word == "control":
                 name, *rect = rest.split()
                 self.controls[name] = tuple(int(value) for value in rect)
+            elif word in ("role", "button"):
+                name, _, known_as = rest.partition(" ")
+                self.names[known_as] = name
+
+    def rect(self, control):
+        """The rectangle of a control named by its caption, its role or its name."""
+        name = self.names.get(control, control)
+        if name not in self.controls:
+            raise Failure(f"the window has no control {control!r}")
+        return self.controls[name]
+
 
 NORMAL = "sound=full sound1=plimo"
 SILENT = "sound1=plimo sound2=full"
@@ -55,6 +78,9 @@ class Native:
     follows_moved_folder = True
     # The program watches for another X client destroying its windows.
     destroyed_windows_are_seen = True
+    # With no window manager Qt gives its main window no focus of its own accord (a report it
+    # does); X hands the window its clicks from the moment it is mapped, in order.
+    focuses_main_window = False
 
     def command(self, executable):
         return [str(executable)]
@@ -63,6 +89,12 @@ class Native:
         return {"QT_QPA_PLATFORM": "xcb"}
 
     def client_origin(self, program):
+        # The X window is the client area; it is taken to be drawn once the picture is there.
+        if not program.drawn:
+            origin = expect(lambda: find_picture(program), "the window's picture was never drawn",
+                            what="the window drawn")
+            check(origin == (0, 0), f"the picture is at {origin}, not where the layout puts it")
+            program.drawn = True
         return 0, 0
 
     def prepare(self, display):
@@ -91,6 +123,9 @@ class Wine:
     # Wine tells a program nothing when another X client destroys its X window; on Windows no
     # other program can destroy it.
     destroyed_windows_are_seen = False
+    # Wine gives the X focus to a window of its own, unmanaged, once the program has activated
+    # it and put the focus on one of its controls: the window then takes input.
+    focuses_main_window = True
 
     def __init__(self, prefix):
         self.prefix = Path(prefix)
@@ -100,6 +135,7 @@ class Wine:
         # The tests' wine fixture links this prefix from theirs, which is much quicker than
         # making it anew; run alone, the driver makes it.
         wineprefix.prepare(self.prefix, display)
+        bring_up_desktop(self.environment(), display)
 
     def finish(self):
         wineprefix.finish(self.prefix)
@@ -108,35 +144,74 @@ class Wine:
         return ["wine", str(executable)]
 
     def environment(self, prefix=None):
-        return wineprefix.environment(prefix or self.prefix)
+        # Quiet but for wine's own words to the user on why a program could not start or make
+        # a window, which a failure then shows.
+        return {**wineprefix.environment(prefix or self.prefix), "WINEDEBUG": "-all,err+winediag"}
 
     def client_origin(self, program):
         if program.window not in self.origins:
-            origin = wait_for(lambda: self.find_picture(program), timeout=5)
-            check(origin, "the picture is nowhere in the window")
+            origin = expect(lambda: find_picture(program), "the picture is nowhere in the window",
+                            what="the window drawn")
             self.origins[program.window] = origin
+            program.drawn = True
         return self.origins[program.window]
-
-    @staticmethod
-    def find_picture(program):
-        """Where the client area begins, from where the picture is drawn, its pixels repeated
-        at a whole multiple of 96 dpi; nothing until it is."""
-        width, image = program.capture()
-        scale = program.dpi // 96
-        top = picture_top_row()
-        row = b"".join(top[i:i + 3] * scale for i in range(0, len(top), 3))
-        for y in range(len(image) // (3 * width)):
-            x = image[3 * width * y:3 * width * (y + 1)].find(row)
-            if x >= 0 and x % 3 == 0:
-                left, top, _, _ = pixels(RUN.layout.controls["Image1"], program.dpi)
-                return x // 3 - left, y - top
-        return None
 
     def client_size(self, program):
         # The frame is as wide below and on the right as on the left.
         left, top = self.client_origin(program)
         width, height = (int(value) for value in program.geometry().split("x"))
         return f"{width - 2 * left}x{height - top - left}"
+
+
+def find_picture(program):
+    """Where the client area begins, from where the picture is drawn, its pixels repeated at a
+    whole multiple of 96 dpi; nothing until it is."""
+    width, image = program.capture()
+    scale = program.dpi // 96
+    top = picture_top_row()
+    row = b"".join(top[i:i + 3] * scale for i in range(0, len(top), 3))
+    for y in range(len(image) // (3 * width)):
+        x = image[3 * width * y:3 * width * (y + 1)].find(row)
+        if x >= 0 and x % 3 == 0:
+            left, top, _, _ = pixels(RUN.layout.rect("Picture"), program.dpi)
+            return x // 3 - left, y - top
+    return None
+
+
+def own_registry(prefix):
+    """Gives a prefix made of hard links registry files of its own. wineserver writes a
+    registry file that has more than one link in place, truncating it first: shared, the case's
+    changes would reach the prefix it was linked from, and a server reading it meanwhile would
+    get it cut short."""
+    for registry in Path(prefix).glob("*.reg"):
+        shutil.copyfile(registry, registry.with_suffix(".copy"))
+        registry.with_suffix(".copy").replace(registry)
+
+
+def bring_up_desktop(environment, display):
+    """Starts the desktop of a wine server that has none yet, and waits until it has loaded the
+    display driver. On Windows the desktop is there before any program starts; wine starts it
+    for the first program that makes a window and waits ten seconds for it, after which, on a
+    busy machine, the program has no window system and ends with status 1 (wine's words: "The
+    explorer process failed to start"). The driver it loaded is in a volatile registry key,
+    which only a desktop of this server can have written."""
+    environment = {**os.environ, **environment, "DISPLAY": display.name}
+    # Its standard streams go nowhere: the first program of a server passes them on to wine's
+    # services, which keep them open.
+    subprocess.Popen(["wine", "explorer", "/desktop"], env=environment, **wineprefix.QUIET)
+
+    def driver_loaded():
+        with tempfile.TemporaryFile() as printed:
+            subprocess.run(["wine", "reg", "query", VIDEO_KEY, "/s"], env=environment,
+                           stdout=printed, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL,
+                           timeout=DEADLINE)
+            printed.seek(0)
+            return b"GraphicsDriver" in printed.read()
+    expect(driver_loaded, "wine's desktop did not load its display driver",
+           what="wine's desktop up", interval=0.2)
+
+
+VIDEO_KEY = r"HKLM\System\CurrentControlSet\Control\Video"
 
 
 def picture_top_row():
@@ -155,8 +230,8 @@ def pixels(rect, dpi=96):
     return tuple(value * dpi // (96 * TWIPS_PER_PIXEL) for value in rect)
 
 
-def centre(name, dpi=96):
-    left, top, width, height = pixels(RUN.layout.controls[name], dpi)
+def centre(control, dpi=96):
+    left, top, width, height = pixels(RUN.layout.rect(control), dpi)
     return left + width // 2, top + height // 2
 
 
@@ -169,13 +244,39 @@ def check(condition, message):
         raise Failure(message)
 
 
-def wait_for(predicate, timeout=3.0, interval=0.05):
-    deadline = time.monotonic() + timeout
+def wait_for(predicate, timeout=DEADLINE, interval=0.05, what=None):
+    """predicate()'s first true answer, or its last one once the timeout has passed. How long
+    it took is kept with the row that waited, under what was waited for."""
+    started = time.monotonic()
+    deadline = started + timeout
     while True:
         result = predicate()
         if result or time.monotonic() > deadline:
-            return result
+            break
         time.sleep(interval)
+    key = (RUN.row or "(before the cases)", what or getattr(predicate, "__name__", "a wait"))
+    RUN.waits[key] = max(RUN.waits.get(key, 0.0), time.monotonic() - started)
+    return result
+
+
+def expect(predicate, failure, timeout=DEADLINE, interval=0.05, what=None):
+    """Waits for predicate() to hold, seen, and fails with failure, which says what did not
+    happen, when it has not by the deadline. Gives predicate()'s answer."""
+    result = wait_for(predicate, timeout, interval, what or failure)
+    check(result, f"{failure} (waited {timeout:.0f} s)")
+    return result
+
+
+def write_waits():
+    """The longest wait of each row, for the figures of a run: into the test results folder
+    that make test names in PLIMO_TEST_RESULTS, or else beside the pictures."""
+    results = os.environ.get("PLIMO_TEST_RESULTS")
+    folder = Path(results) / "waits" if results else RUN.artefacts
+    folder.mkdir(parents=True, exist_ok=True)
+    path = folder / f"{Path(sys.argv[0]).stem}-{RUN.platform.name}.tsv"
+    with path.open("w") as table:
+        for (row, what), seconds in sorted(RUN.waits.items()):
+            table.write(f"{row}\t{what}\t{seconds:.2f}\n")
 
 
 class Game:
@@ -267,6 +368,7 @@ class Program:
         self.dpi = dpi
         self.server = display
         self.display = display.name
+        self.drawn = False
         if command is None:
             shutil.copy2(program, game.folder / RUN.program_name)
             command = RUN.platform.command(game.folder / RUN.program_name)
@@ -278,10 +380,8 @@ class Program:
             self.errors = tempfile.TemporaryFile()
             self.process = subprocess.Popen(command, cwd=game.elsewhere, env=environment,
                                             stdout=subprocess.DEVNULL, stderr=self.errors)
-            # The first program of a wine server also starts wine's desktop, which takes a
-            # while.
             windows = wait_for(lambda: self.windows() or self.process.poll() is not None,
-                               timeout=30)
+                               what="the window mapped")
             if windows is True:
                 windows = self.windows()
             if windows:
@@ -294,12 +394,18 @@ class Program:
                     "Inconsistency detected by ld.so" in said:
                 print(f"    WINE'S LOADER FAILED BEFORE THE PROGRAM RAN; STARTED IT AGAIN: {said}")
                 continue
-            raise Failure(f"the window did not appear (exit status {self.process.returncode}): "
-                          + said)
+            if self.process.returncode is None:
+                raise Failure(f"the window was not mapped within {DEADLINE:.0f} s: "
+                              + (said or "the program said nothing"))
+            raise Failure(f"the program ended with status {self.process.returncode} before its "
+                          f"window was mapped: {said or 'it said nothing'}")
         self.window = windows[0]
-        # While the new window is on top of any other, where its client area lies is seen;
-        # under wine that waits for the first frame.
+        # Clicked before it takes input, a window may lose the click. It is drawn, seen in its
+        # picture while the new window is on top of any other, which also tells where its
+        # client area lies; where the program gives its window the focus, that is seen too.
         RUN.platform.client_origin(self)
+        if RUN.platform.focuses_main_window:
+            self.expect_focus(self.window, "the window never took the focus")
 
     def said(self):
         """What the program wrote to its standard error so far."""
@@ -311,9 +417,25 @@ class Program:
         the first one's where it can be, so that each takes its own clicks."""
         other = Program(self.server, None, game, RUN.platform.command(game.folder / RUN.program_name))
         if RUN.platform.movable:
+            # --sync waits until the X server says the window is there.
             xdotool(self.display, "windowmove", "--sync", other.window, "400", "0")
-            time.sleep(0.3)
         return other
+
+    def focus(self):
+        """The window that has the X focus, if a window of a client has it."""
+        result = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True,
+                                env={**os.environ, "DISPLAY": self.display}, timeout=20)
+        return result.stdout.strip() if result.returncode == 0 else None
+
+    def expect_focus(self, window, failure):
+        if wait_for(lambda: self.focus() == window, what="the focus taken"):
+            return
+        focus = self.focus()
+        known = {self.window: "this program's main window"}
+        known.update({report: "a report of this program" for report in self.reports()})
+        raise Failure(f"{failure} (waited {DEADLINE:.0f} s); the focus is on "
+                      + (f"{focus}, {known.get(focus, 'a window of another client')}" if focus
+                         else "no client's window"))
 
     def windows(self):
         return xdotool(self.display, "search", "--all", "--onlyvisible", "--pid",
@@ -354,18 +476,27 @@ class Program:
         with tempfile.TemporaryDirectory() as scratch:
             return self.screenshot(Path(scratch) / "window.png")
 
-    def dismiss_report(self):
-        reports = wait_for(self.reports)
-        check(reports, "no error report appeared")
+    def expect_report(self, failure="no error report appeared"):
+        """The report's window, once it is mapped and has the focus, so that a key goes to it.
+        Both programs focus a report they show; but once, on a loaded machine, wine left the
+        focus elsewhere after mapping the report of the second of two copies. So the report is
+        given the focus, as a window manager gives it a new dialog, and must keep it."""
+        reports = expect(self.reports, failure, what="the report mapped")
         xdotool(self.display, "windowfocus", "--sync", reports[0])
+        self.expect_focus(reports[0], "the report lost the focus it was given")
+        return reports[0]
+
+    def dismiss_report(self):
+        report = self.expect_report()
         xdotool(self.display, "key", "Return")
-        check(wait_for(lambda: not self.reports()), "the error report did not close")
+        expect(lambda: report not in self.reports(), "Return did not close the error report",
+               what="the report closed")
 
     def alive(self):
         # Just after a report closes, wine may take a moment to show the window again.
         def running():
             return self.process.poll() is None and self.window in self.windows()
-        if wait_for(running, timeout=3):
+        if wait_for(running, what="the window shown again"):
             return True
         print(f"    not alive: exit status {self.process.poll()}, "
               f"visible windows {self.windows()}, the window {self.window}")
@@ -377,22 +508,31 @@ class Program:
         self.process.wait(timeout=10)
 
 
-def expect_state(game, expected, timeout=3.0):
-    reached = wait_for(lambda: game.state() == expected, timeout=timeout)
-    check(reached, f"folders are {game.state()!r}, expected {expected!r}")
+def expect_state(game, expected, timeout=DEADLINE):
+    reached = wait_for(lambda: game.state() == expected, timeout=timeout,
+                       what="the folders changed")
+    check(reached, f"the folders are still {game.state()!r} after {timeout:.0f} s, "
+                   f"expected {expected!r}")
 
 
 def expect_unchanged(game, before, settle=0.5):
+    """Nothing can be seen to wait for where nothing is to happen: on a busy machine this can
+    miss a late change, never report one that did not happen. Where a row can, it follows
+    with a step whose change is seen, taken after the first one's."""
     time.sleep(settle)
     check(game.state() == before, f"folders changed to {game.state()!r}")
 
 
 def read_layout(tool):
-    # A file rather than a pipe: wine's services, started by the first program of a server,
+    # Files rather than pipes: wine's services, started by the first program of a server,
     # would keep a pipe open long after the tool ends.
-    with tempfile.TemporaryFile() as printed:
-        subprocess.run(RUN.platform.command(tool), check=True, stdout=printed,
-                       stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, timeout=60,
-                       env={**os.environ, **RUN.platform.environment()})
+    with tempfile.TemporaryFile() as printed, tempfile.TemporaryFile() as said:
+        result = subprocess.run(RUN.platform.command(tool), stdout=printed, stderr=said,
+                                stdin=subprocess.DEVNULL, timeout=DEADLINE,
+                                env={**os.environ, **RUN.platform.environment()})
+        said.seek(0)
         printed.seek(0)
+        if result.returncode != 0:
+            raise Failure(f"{Path(tool).name} ended with status {result.returncode}: "
+                          + (said.read().decode(errors="replace").strip() or "it said nothing"))
         return Layout(printed.read().decode())

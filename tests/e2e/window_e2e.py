@@ -16,11 +16,19 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 import wineprefix  # noqa: E402
-from harness import (ITEM_ONLY, NORMAL, RUN, SILENT, Failure, Game, Native,  # noqa: E402
-                     Program, Wine, check, describe, expect_state, expect_unchanged, lay,
-                     read_layout, state, wait_for, xdotool, pixels)
+from harness import (DEADLINE, ITEM_ONLY, NORMAL, RUN, SILENT, VIDEO_KEY,  # noqa: E402
+                     Failure, Game, Native, Program, Wine, bring_up_desktop, check, describe,
+                     expect, expect_state, expect_unchanged, lay, own_registry, read_layout,
+                     state, wait_for, write_waits, xdotool, pixels)
 from xvfb import Display  # noqa: E402
 
+
+# The buttons by their captions, as a player knows them.
+DISABLE_ALL = "Disable all sounds"
+ENABLE_ONLY_PLIMO = "Enable only plimo sound"
+RESTORE_ALL = "Restore all"
+EXIT = "Exit"
+ALERT = "Alert to desktop when plimo drops"
 
 # Each case: name, arrangement, what to do with the running program.
 
@@ -36,8 +44,8 @@ class KeyRow:
         game.relay(self.before)
         program.keys(*([self.tab] * self.count), self.press)
         if self.after == "exit":
-            check(wait_for(lambda: program.process.poll() is not None, timeout=2),
-                  "Space on Exit did not end the program")
+            expect(lambda: program.process.poll() is not None,
+                   f"{self.press} on Exit did not end the program", what="the program ended")
             check(program.process.returncode == 0, f"exit status {program.process.returncode}")
             check(game.state() == self.before, "Exit changed the folders")
             return
@@ -51,6 +59,11 @@ class KeyRow:
         if self.tab == "Tab":
             steps = (CHAIN_LENGTH - steps) % CHAIN_LENGTH
         program.keys(*(["Tab"] * steps))
+        if self.after == self.before and self.before == NORMAL:
+            # Keys are taken in order: once Space on the first control has disabled all
+            # sounds, the keys before it were taken, and changed nothing.
+            program.keys("space")
+            expect_state(game, SILENT)
 
 
 # The buttons and the credits frame take the focus, Tab going round them.
@@ -85,6 +98,10 @@ def click_unchanged(button):
         program.click(button)
         expect_unchanged(game, before)
         check(not program.reports(), "a report appeared")
+        # Clicks are taken in order: once the next one has disabled all sounds, the first was
+        # taken, and changed nothing.
+        program.click(DISABLE_ALL)
+        expect_state(game, SILENT)
     return case
 
 
@@ -92,13 +109,12 @@ def click_fails(button, recovery_button, after_recovery, picture=None):
     def case(program, game):
         before = game.state()
         program.click(button)
-        reports = wait_for(program.reports)
-        check(reports, "no error report appeared")
+        report = program.expect_report()
         check(game.state() == before, f"a failed click changed the folders to {game.state()!r}")
         if picture:
             time.sleep(0.3)  # let it paint, for the picture kept for people to look at
             program.screenshot(RUN.artefacts / RUN.platform.screenshot.replace("window", picture, 1),
-                               reports[0])
+                               report)
         program.dismiss_report()
         check(program.alive(), "the window did not survive the report")
         program.click(recovery_button)
@@ -108,9 +124,9 @@ def click_fails(button, recovery_button, after_recovery, picture=None):
 
 def exit_by_mouse(program, game):
     started = time.monotonic()
-    program.click("Btnexit")
-    ended = wait_for(lambda: program.process.poll() is not None, timeout=1.0, interval=0.01)
-    check(ended, "Exit did not end the program within a second")
+    program.click(EXIT)
+    expect(lambda: program.process.poll() is not None, "Exit did not end the program",
+           interval=0.01, what="the program ended")
     check(program.process.returncode == 0, f"exit status {program.process.returncode}")
     print(f"    Exit took {1000 * (time.monotonic() - started):.0f} ms")
 
@@ -128,8 +144,8 @@ def skipped_unless(condition, reason):
                 "wine does not pass on that another X client destroyed a window")
 def main_window_destroyed(program, game):
     xdotool(program.display, "windowclose", program.window)
-    ended = wait_for(lambda: program.process.poll() is not None, timeout=3)
-    check(ended, "the program kept running without its window")
+    expect(lambda: program.process.poll() is not None,
+           "the program kept running without its window", what="the program ended")
     check(program.process.returncode == 0, f"exit status {program.process.returncode}")
     check(game.state() == NORMAL, f"folders changed to {game.state()!r}")
 
@@ -137,13 +153,12 @@ def main_window_destroyed(program, game):
 @skipped_unless(lambda: RUN.platform.destroyed_windows_are_seen,
                 "wine does not pass on that another X client destroyed a window")
 def report_destroyed(program, game):
-    program.click("Restore")
-    reports = wait_for(program.reports)
-    check(reports, "no error report appeared")
-    xdotool(program.display, "windowclose", reports[0])
+    program.click(RESTORE_ALL)
+    report = program.expect_report()
+    xdotool(program.display, "windowclose", report)
     check(program.alive(), "the window did not survive its report")
     # Dismissed, the report no longer holds the window's clicks.
-    program.click("Enablecmd")
+    program.click(DISABLE_ALL)
     expect_state(game, SILENT)
     check(not program.reports(), "a report appeared")
 
@@ -157,7 +172,7 @@ def window_identity(program, game):
 
 
 def credits_move_inside_the_frame_only(program, game):
-    left, top, width, height = pixels(RUN.layout.controls["picHolder"])
+    left, top, width, height = pixels(RUN.layout.rect("CreditsFrame"))
     origin_x, origin_y = RUN.platform.client_origin(program)
     border = RUN.layout.border
     inside = (left + border, top + border, left + width - border, top + height - border)
@@ -177,12 +192,15 @@ def credits_move_inside_the_frame_only(program, game):
         _, second = program.capture()
         return not outside(changed_between(first, second, window_width))
 
-    check(wait_for(settled, timeout=5), "the window kept changing outside the credits frame")
+    expect(settled, "the window kept changing outside the credits frame",
+           what="the window settled")
     window_width, first = program.screenshot(RUN.artefacts / RUN.platform.screenshot)
     time.sleep(0.3)  # some twenty ticks of the credits
-    _, second = program.screenshot(RUN.artefacts / ("later-" + RUN.platform.screenshot))
-    changed = changed_between(first, second, window_width)
-    check(changed, "the credits did not move")
+
+    def moved():
+        _, later = program.screenshot(RUN.artefacts / ("later-" + RUN.platform.screenshot))
+        return changed_between(first, later, window_width)
+    changed = expect(moved, "the credits did not move", what="the credits moved")
     beyond = outside(changed)
     check(not beyond, f"{len(beyond)} pixels changed outside the frame, first {beyond[:3]}")
 
@@ -190,14 +208,14 @@ def credits_move_inside_the_frame_only(program, game):
 def two_copies_on_one_folder(program, game):
     other = program.another(game)
     try:
-        program.click("Enablecmd")
+        program.click(DISABLE_ALL)
         expect_state(game, SILENT)
-        other.click("Disablecmd")
+        other.click(ENABLE_ONLY_PLIMO)
         expect_state(game, ITEM_ONLY)
-        program.click("Restore")
+        program.click(RESTORE_ALL)
         expect_state(game, NORMAL)
         # The other copy knows nothing of what this one did: its switch fails and says why.
-        other.click("Restore")
+        other.click(RESTORE_ALL)
         other.dismiss_report()
         check(game.state() == NORMAL, f"folders changed to {game.state()!r}")
         check(not program.reports(), "the report came up in the wrong copy")
@@ -210,7 +228,7 @@ def folder_renamed_while_open(program, game):
     moved = game.folder.with_name(game.folder.name + " moved")
     game.folder.rename(moved)
     game.folder = moved
-    program.click("Enablecmd")
+    program.click(DISABLE_ALL)
     if RUN.platform.follows_moved_folder:
         expect_state(game, SILENT)
         return
@@ -222,7 +240,7 @@ def folder_renamed_while_open(program, game):
 
 def folder_removed_while_open(program, game):
     shutil.rmtree(game.folder)
-    program.click("Enablecmd")
+    program.click(DISABLE_ALL)
     program.dismiss_report()
     check(program.alive(), "the window did not survive")
 
@@ -246,7 +264,7 @@ def program_moved_to_another_game(program, game):
         moved = 0
     check(moved == 0 and (other / RUN.program_name).exists(),
           f"the running program could not be moved (status {moved})")
-    program.click("Enablecmd")
+    program.click(DISABLE_ALL)
     if RUN.platform.follows_moved_folder:
         check(wait_for(lambda: state(other) == SILENT),
               f"the game the program was moved to holds {state(other)!r}, expected {SILENT!r}")
@@ -271,11 +289,10 @@ def set_replaced_by(kind):
             (game.folder / "sound").write_text("not a folder")
         else:
             (game.folder / "sound").symlink_to(kept)
-        program.click("Enablecmd")
+        program.click(DISABLE_ALL)
         if kind == "file":
             # The game must never find a file where it reads its sounds: the click is refused.
-            reports = wait_for(program.reports)
-            check(reports, "no report appeared for a file that is not a sound set")
+            program.expect_report("no report appeared for a file that is not a sound set")
             expect_state(game, "sound=file sound1=plimo")
             program.dismiss_report()
         else:
@@ -292,21 +309,22 @@ def set_replaced_by(kind):
 
 
 CASES = [
-    ("click disable all sounds", NORMAL, click_succeeds("Enablecmd", SILENT)),
-    ("click enable only plimo sound", SILENT, click_succeeds("Disablecmd", ITEM_ONLY)),
-    ("click restore all", ITEM_ONLY, click_succeeds("Restore", NORMAL)),
-    ("click the alert: nothing changes", NORMAL, click_unchanged("Plimoalert")),
-    ("disable all when silent fails", SILENT, click_fails("Enablecmd", "Disablecmd", ITEM_ONLY)),
+    ("click disable all sounds", NORMAL, click_succeeds(DISABLE_ALL, SILENT)),
+    ("click enable only plimo sound", SILENT, click_succeeds(ENABLE_ONLY_PLIMO, ITEM_ONLY)),
+    ("click restore all", ITEM_ONLY, click_succeeds(RESTORE_ALL, NORMAL)),
+    ("click the alert: nothing changes", NORMAL, click_unchanged(ALERT)),
+    ("disable all when silent fails", SILENT,
+     click_fails(DISABLE_ALL, ENABLE_ONLY_PLIMO, ITEM_ONLY)),
     ("disable all when plimo only fails", ITEM_ONLY,
-     click_fails("Enablecmd", "Restore", NORMAL)),
-    ("plimo only when normal fails", NORMAL, click_fails("Disablecmd", "Enablecmd", SILENT)),
+     click_fails(DISABLE_ALL, RESTORE_ALL, NORMAL)),
+    ("plimo only when normal fails", NORMAL, click_fails(ENABLE_ONLY_PLIMO, DISABLE_ALL, SILENT)),
     ("plimo only when plimo only fails", ITEM_ONLY,
-     click_fails("Disablecmd", "Restore", NORMAL)),
-    ("restore when normal fails", NORMAL, click_fails("Restore", "Enablecmd", SILENT)),
+     click_fails(ENABLE_ONLY_PLIMO, RESTORE_ALL, NORMAL)),
+    ("restore when normal fails", NORMAL, click_fails(RESTORE_ALL, DISABLE_ALL, SILENT)),
     ("restore when silent fails", SILENT,
-     click_fails("Restore", "Disablecmd", ITEM_ONLY, picture="report")),
+     click_fails(RESTORE_ALL, ENABLE_ONLY_PLIMO, ITEM_ONLY, picture="report")),
     ("restore without sound2 is undone", "sound=full",
-     click_fails("Restore", "Enablecmd", "sound2=full")),
+     click_fails(RESTORE_ALL, DISABLE_ALL, "sound2=full")),
     ("Exit ends the program with status 0", NORMAL, exit_by_mouse),
     ("a destroyed main window ends the program with status 0", NORMAL, main_window_destroyed),
     ("a destroyed report is taken as dismissed", NORMAL, report_destroyed),
@@ -332,28 +350,40 @@ def run_read_only(display, program_path):
     game = Game("")
     script = ('mount -t tmpfs -o size=64m tmpfs "$1" && mkdir "$1/sound" "$1/sound1" && '
               'printf full > "$1/sound/set.txt" && printf plimo > "$1/sound1/set.txt" && '
-              'cp "$2" "$1/$3" && mount -o remount,ro "$1" && shift 3 && exec "$@"')
-    launcher = RUN.platform.command(game.folder / RUN.program_name)
-    command = ["unshare", "--mount", "--propagation", "private", "sh", "-c", script, "sh",
-               str(game.folder), str(program_path), RUN.program_name, *launcher]
+              'cp "$2" "$1/$3" && mount -o remount,ro "$1" && shift 3 || exit 1; ')
+    arguments = [str(game.folder), str(program_path), RUN.program_name]
     environment = {}
     if isinstance(RUN.platform, Wine):
         # Wine renames through its server, which must be one of the mount namespace's own:
-        # a prefix of its own, linked from the real one, gets a server of its own.
+        # a prefix of its own, linked from the real one, gets a server of its own, whose
+        # desktop is brought up there first, as bring_up_desktop() does.
         private_prefix = RUN.platform.prefix.with_name(f"{RUN.platform.prefix.name}-read-only-{os.getpid()}")
         subprocess.run(["cp", "-al", str(RUN.platform.prefix), str(private_prefix)], check=True)
+        own_registry(private_prefix)
         environment = RUN.platform.environment(private_prefix)
+        script += (
+            'wine explorer /desktop </dev/null >/dev/null 2>&1 & '
+            f'deadline=$(($(date +%s) + {DEADLINE:.0f})); '
+            f'until wine reg query "{VIDEO_KEY}" /s </dev/null >"$1" 2>/dev/null && '
+            'grep -q GraphicsDriver "$1"; do '
+            '[ $(date +%s) -lt $deadline ] || '
+            '{ echo "wine\'s desktop did not load its display driver" >&2; exit 1; }; '
+            'sleep 0.2; done; shift; ')
+        arguments.append(str(private_prefix) + ".desktop")
+    script += 'exec "$@"'
+    launcher = RUN.platform.command(game.folder / RUN.program_name)
+    command = ["unshare", "--mount", "--propagation", "private", "sh", "-c", script, "sh",
+               *arguments, *launcher]
     program = None
     try:
         program = Program(display, program_path, game, command, environment)
         game.view = Path(f"/proc/{program.process.pid}/root") / game.folder.relative_to("/")
         check(game.state() == NORMAL, f"read-only folder holds {game.state()!r}")
-        program.click("Enablecmd")
-        reports = wait_for(program.reports, timeout=10)
-        check(reports, "no error report appeared")
+        program.click(DISABLE_ALL)
+        report = program.expect_report()
         time.sleep(0.3)  # let it paint, for the picture kept for people to look at
         program.screenshot(RUN.artefacts / RUN.platform.screenshot.replace("window", "read-only-report", 1),
-                           reports[0])
+                           report)
         check(game.state() == NORMAL, "the read-only folder changed")
         program.dismiss_report()
         check(program.alive(), "the window did not survive the report")
@@ -364,6 +394,7 @@ def run_read_only(display, program_path):
         if environment:
             wineprefix.finish(environment["WINEPREFIX"])
             shutil.rmtree(environment["WINEPREFIX"], ignore_errors=True)
+            Path(environment["WINEPREFIX"] + ".desktop").unlink(missing_ok=True)
         game.cleanup()
 
 
@@ -373,9 +404,7 @@ def private_prefix(name):
     can be changed without changing the real one's, and a game folder; both go at the end."""
     prefix = RUN.platform.prefix.with_name(f"{RUN.platform.prefix.name}-{name}-{os.getpid()}")
     subprocess.run(["cp", "-al", str(RUN.platform.prefix), str(prefix)], check=True)
-    for registry in prefix.glob("*.reg"):
-        shutil.copyfile(registry, registry.with_suffix(".copy"))
-        registry.with_suffix(".copy").replace(registry)
+    own_registry(prefix)
     game = Game(NORMAL)
     running = []
     try:
@@ -398,13 +427,17 @@ def run_on_a_share(display, program_path):
         shutil.copy2(program_path, game.folder / RUN.program_name)
         remote = "\\\\plimo-share\\games\\" + "\\".join(
             game.folder.relative_to(game.root).parts + (RUN.program_name,))
+        bring_up_desktop(RUN.platform.environment(prefix), display)
         program = Program(display, program_path, game, ["wine", remote],
                           RUN.platform.environment(prefix))
         running.append(program)
-        for button, expected in (("Enablecmd", SILENT), ("Disablecmd", ITEM_ONLY),
-                                 ("Restore", NORMAL)):
+        for button, expected in ((DISABLE_ALL, SILENT), (ENABLE_ONLY_PLIMO, ITEM_ONLY),
+                                 (RESTORE_ALL, NORMAL)):
             program.click(button)
-            reports = wait_for(program.reports, timeout=1)
+            # A click that fails here shows a report instead of changing the folders.
+            wait_for(lambda: game.state() == expected or program.reports(),
+                     what="the folders changed")
+            reports = program.reports()
             if reports:
                 program.screenshot(RUN.artefacts / RUN.platform.screenshot.replace(
                     "window", "share-report", 1), reports[0])
@@ -423,6 +456,7 @@ def run_at_dpi(display, program_path, dpi):
             subprocess.run(["wine", "reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD",
                             "/d", str(dpi), "/f"], env=environment, check=True, timeout=120,
                            **wineprefix.QUIET)
+        bring_up_desktop(RUN.platform.environment(prefix), display)
         program = Program(display, program_path, game, None, RUN.platform.environment(prefix),
                           dpi=dpi)
         running.append(program)
@@ -434,13 +468,13 @@ def run_at_dpi(display, program_path, dpi):
         def settled():
             RUN.platform.origins.pop(program.window, None)
             return RUN.platform.client_size(program) == expected
-        wait_for(settled, timeout=5)
+        wait_for(settled, what="the window at its size")
         time.sleep(0.5)  # the credits well inside their frame
         program.screenshot(RUN.artefacts / RUN.platform.screenshot.replace(
             "window", f"window-{dpi}dpi", 1))
         size = RUN.platform.client_size(program)
         check(size == expected, f"client area {size} at {dpi} dpi")
-        program.click("Enablecmd")
+        program.click(DISABLE_ALL)
         expect_state(game, SILENT)
 
 
@@ -524,7 +558,7 @@ def run_after_dpi_change(display, program_path):
         moved = settled_client(program, size)
         picture = RUN.platform.screenshot.replace("window", "window-96dpi-after-192", 1)
         program.screenshot(RUN.artefacts / picture)
-        program.click("Enablecmd")
+        program.click(DISABLE_ALL)
         expect_state(game, SILENT)
     fresh_game = Game(NORMAL)
     try:
@@ -609,12 +643,12 @@ def run_with_planted_dlls(display, program_path):
         program = found_afresh(Program(display, program_path, game, None,
                                        {"WINEDLLOVERRIDES": overrides, "WINEDEBUG": "+loaddll"}))
         running.append(program)
-        program.click("Disablecmd")
+        program.click(ENABLE_ONLY_PLIMO)
         reports = wait_for(program.reports, timeout=10)
         check(reports, "no report appeared for a switch that cannot be made")
         program.dismiss_report()
         check(program.alive(), "the window did not survive the report")
-        program.click("Enablecmd")
+        program.click(DISABLE_ALL)
         check(wait_for(lambda: sound_state(game) == SILENT),
               f"folders are {sound_state(game)!r}, expected {SILENT!r}")
         program.close()
@@ -633,10 +667,11 @@ def run_key_rows(display, program_path, only):
     program = game = None
     try:
         for row in rows:
-            if program is None:
-                game = Game(row.before)
-                program = Program(display, program_path, game)
+            RUN.row = row.name
             try:
+                if program is None:
+                    game = Game(row.before)
+                    program = Program(display, program_path, game)
                 row.run(program, game)
                 check(game.state(game.elsewhere) == NORMAL, "the working folder was touched")
                 print(f"ok - {row.name}")
@@ -644,7 +679,8 @@ def run_key_rows(display, program_path, only):
             except Failure as failure:
                 print(f"FAIL - {row.name}: {failure}")
                 failed += 1
-                program.close()
+                if program:
+                    program.close()
                 game.cleanup()
                 program = game = None
     finally:
@@ -668,6 +704,7 @@ def run_cases(display, program_path):
             print(f"skip - {name}: {reason}")
             skipped += 1
             continue
+        RUN.row = name
         game = Game(arrangement)
         program = None
         try:
@@ -696,6 +733,7 @@ def run_cases(display, program_path):
                            run_with_planted_dlls)):
             if only not in name:
                 continue
+            RUN.row = name
             try:
                 run(display, program_path)
                 print(f"ok - {name}")
@@ -705,6 +743,7 @@ def run_cases(display, program_path):
                 failed += 1
 
     name = "a read-only game folder gives a report and changes nothing"
+    RUN.row = name
     try:
         outcome = run_read_only(display, program_path)
         if outcome.startswith("skipped"):
@@ -728,12 +767,16 @@ def main():
     RUN.platform = Wine(sys.argv[5]) if sys.argv[4:5] == ["--wine"] else Native()
     passed = failed = skipped = 0
     with Display() as display:
-        RUN.platform.prepare(display)
         try:
+            RUN.platform.prepare(display)
             RUN.layout = read_layout(layout_tool)
             passed, failed, skipped = run_cases(display, program_path)
+        except Failure as failure:
+            print(f"FAIL - before the cases: {failure}")
+            failed += 1
         finally:
             RUN.platform.finish()
+            write_waits()
     print(f"{passed} passed, {failed} failed, {skipped} skipped")
     return 0 if failed == 0 else 1
 

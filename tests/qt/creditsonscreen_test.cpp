@@ -4,6 +4,7 @@
 #include "startup.h"
 #include "zedorarava.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -48,6 +49,8 @@ void TestCreditsOnScreen::initTestCase()
 
 void TestCreditsOnScreen::init()
 {
+    // A passing test is a quiet one: any warning Qt prints fails the test that caused it.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
     window = std::make_unique<ZedorArava>([](std::error_code &) { return "/nonexistent"; });
     timer = window->findChild<QTimer *>(QStringLiteral("tmrScroll"));
     credits = window->findChild<CreditsLabel *>(name(description::Role::Credits));

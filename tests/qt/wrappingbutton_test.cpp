@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -12,6 +13,7 @@ class TestWrappingButton : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void keys_data();
     void keys();
     void heldReturnClicksOnce();
@@ -21,6 +23,12 @@ private slots:
 void TestWrappingButton::initTestCase()
 {
     installProgramFonts();
+}
+
+void TestWrappingButton::init()
+{
+    // A passing test is a quiet one: any warning Qt prints fails the test that caused it.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
 }
 
 void TestWrappingButton::keys_data()

@@ -185,6 +185,8 @@ void TestZedorArava::initTestCase()
 
 void TestZedorArava::init()
 {
+    // A passing test is a quiet one: any warning Qt prints fails the test that caused it.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".?")));
     game = std::make_unique<GameFolder>();
     window = std::make_unique<ZedorArava>(game->query());
     window->show();
