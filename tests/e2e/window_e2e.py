@@ -509,7 +509,7 @@ def settled_client(program, size=None):
             return True
         time.sleep(0.5)
         return False
-    check(wait_for(same, timeout=15), "the window kept changing outside the credits")
+    check(wait_for(same), "the window kept changing outside the credits")
     return seen[-1]
 
 
@@ -551,7 +551,7 @@ def run_after_dpi_change(display, program_path):
             """The picture is found at its own size: the window is drawn at 96 dpi."""
             RUN.platform.origins.pop(program.window, None)
             return Wine.find_picture(program)
-        check(wait_for(drawn_at_96, timeout=5), "the window was not drawn at 96 dpi")
+        check(wait_for(drawn_at_96), "the window was not drawn at 96 dpi")
         RUN.platform.client_origin(program)
         shown = tuple(int(value) for value in RUN.platform.client_size(program).split("x"))
         size = tuple(min(a, b) for a, b in zip(shown, pixels(RUN.layout.client)))
@@ -644,7 +644,7 @@ def run_with_planted_dlls(display, program_path):
                                        {"WINEDLLOVERRIDES": overrides, "WINEDEBUG": "+loaddll"}))
         running.append(program)
         program.click(ENABLE_ONLY_PLIMO)
-        reports = wait_for(program.reports, timeout=10)
+        reports = wait_for(program.reports)
         check(reports, "no report appeared for a switch that cannot be made")
         program.dismiss_report()
         check(program.alive(), "the window did not survive the report")
