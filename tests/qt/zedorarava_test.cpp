@@ -586,6 +586,9 @@ void TestZedorArava::reportSaysWhereTheGameFolderIsWhenNothingOpensIt()
     game->lay(normal);
     // Qt's own word for it, which the report now says to the player.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("openDocument|launcher")));
+    // A message box fixes its size only once it is shown, which the offscreen platform, unlike
+    // a real one, cannot pass on to a window already made.
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
     bool reportStayed = false;
     catcher.whileNextIsShown([&](QDialog *report) {
         QTest::mouseClick(report->findChild<QPushButton *>(QStringLiteral("openGameFolder")),
