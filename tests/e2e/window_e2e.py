@@ -18,8 +18,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 import wineprefix  # noqa: E402
 from harness import (DEADLINE, ITEM_ONLY, NORMAL, RUN, SILENT, VIDEO_KEY,  # noqa: E402
                      Failure, Game, Native, Program, Wine, bring_up_desktop, check, describe,
-                     expect, expect_state, expect_unchanged, lay, own_registry, read_layout,
-                     state, wait_for, write_waits, xdotool, pixels)
+                     expect, expect_state, expect_unchanged, find_picture, lay, own_registry,
+                     read_layout, state, wait_for, write_waits, xdotool, pixels)
 from xvfb import Display  # noqa: E402
 
 
@@ -550,7 +550,7 @@ def run_after_dpi_change(display, program_path):
         def drawn_at_96():
             """The picture is found at its own size: the window is drawn at 96 dpi."""
             RUN.platform.origins.pop(program.window, None)
-            return Wine.find_picture(program)
+            return find_picture(program)
         check(wait_for(drawn_at_96), "the window was not drawn at 96 dpi")
         RUN.platform.client_origin(program)
         shown = tuple(int(value) for value in RUN.platform.client_size(program).split("x"))
