@@ -74,12 +74,13 @@ bool shellExecute(HWND owner, const wchar_t *verb, const std::wstring &file,
 
 FailureDialog::Closed FailureDialog::show(HWND owner, const description::FailureReport &report)
 {
-    const std::wstring title = switching::wideFromUtf8(description::caption);
+    const std::wstring title = switching::wideFromUtf8(description::reportTitle());
     const std::wstring summary = switching::wideFromUtf8(report.summary);
     const std::wstring details = switching::wideFromUtf8(report.details);
-    const std::wstring openCaption = switching::wideFromUtf8(description::openGameFolderCaption);
+    const std::wstring openCaption =
+        switching::wideFromUtf8(description::translated(description::openGameFolderCaption));
     const std::wstring elevateCaption =
-        switching::wideFromUtf8(description::startAsAdministratorCaption);
+        switching::wideFromUtf8(description::translated(description::startAsAdministratorCaption));
     Shown shown{report.gameFolder.wstring()};
 
     std::vector<TASKDIALOG_BUTTON> buttons;
