@@ -35,7 +35,7 @@ TEST_CASE("the language from the environment, as gettext reads it")
         std::map<std::string, std::string> environment;
         const char *chosen;
     };
-    const Row rows[] = {
+    const std::vector<Row> rows{
         {"nothing set", {}, "en"},
         {"LANG alone", {{"LANG", "de_DE.UTF-8"}}, "de"},
         {"a codeset and a modifier", {{"LANG", "fr_FR.ISO-8859-15@euro"}}, "fr"},
@@ -96,7 +96,7 @@ TEST_CASE("the language from Windows' preferred UI languages")
         std::vector<std::string> names;
         const char *chosen;
     };
-    const Row rows[] = {
+    const std::vector<Row> rows{
         {{}, "en"},
         {{"de-DE"}, "de"},
         {{"de-CH", "en-US"}, "de"},
@@ -132,3 +132,22 @@ TEST_CASE("the names as gettext writes them")
               return std::string_view(name) == "LANGUAGE" ? "sr_RS@latin:de_DE.UTF-8:de" : nullptr;
           }) == std::vector<std::string>{"sr_RS", "de_DE", "de"});
 }
+
+#ifdef _WIN32
+#include <windows.h>
+
+// The list read from the system, against the name of the one language Windows says the user
+// sees first, asked for another way.
+TEST_CASE("the system's preferred UI languages, first the one the user sees")
+{
+    std::wstring name(LOCALE_NAME_MAX_LENGTH, L'\0');
+    const int length = LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT),
+                                        name.data(), static_cast<int>(name.size()), 0);
+    REQUIRE(length > 1);
+    name.resize(static_cast<std::size_t>(length - 1));
+    const std::vector<std::string> languages = description::systemLanguages();
+    REQUIRE_FALSE(languages.empty());
+    CHECK(languages.front() ==
+          languagesFromWindowsNames({std::string(name.begin(), name.end())}).front());
+}
+#endif

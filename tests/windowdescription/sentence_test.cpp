@@ -3,6 +3,7 @@
 #include <doctest/doctest.h>
 
 #include <string>
+#include <vector>
 
 using description::sentence;
 
@@ -13,7 +14,7 @@ TEST_CASE("a sentence takes its values by number, wherever they stand")
         const char *text;
         std::string expected;
     };
-    const Row rows[] = {
+    const std::vector<Row> rows{
         {"Click %1$s first, then %2$s.", R"(Click "a" first, then "b".)"},
         {"Erst %2$s, dann %1$s.", R"(Erst "b", dann "a".)"},
         {"%1$s and %1$s again", R"("a" and "a" again)"},

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,23 @@ std::vector<std::string> templateTexts()
     return texts;
 }
 
+// The languages po/LINGUAS lists, separated by spaces and lines, after its comments.
+std::set<std::string> listedLanguages()
+{
+    std::ifstream file(CATALOG_LANGUAGES);
+    REQUIRE(file);
+    std::set<std::string> languages;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.starts_with("#"))
+            continue;
+        std::istringstream words(line);
+        for (std::string word; words >> word;)
+            languages.insert(word);
+    }
+    return languages;
+}
+
 std::multiset<std::string> placeholders(std::string_view text)
 {
     static const std::regex placeholder(R"(%[0-9]+\$s)");
@@ -89,7 +107,8 @@ struct InLanguage
 TEST_CASE("the program carries every catalog whole, each text of the template once")
 {
     const std::vector<std::string> texts = templateTexts();
-    const std::set<std::string> languages{"de", "fr", "es", "pt_BR", "ru", "pl", "zh_CN", "ja"};
+    const std::set<std::string> languages = listedLanguages();
+    CHECK(languages.size() >= 8);
     std::set<std::string> carried;
     for (const description::Catalog &catalog : catalogs()) {
         CAPTURE(catalog.language);
