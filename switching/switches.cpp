@@ -33,16 +33,35 @@ std::vector<FolderName> namesRenamedBy(Switch which)
 
 namespace {
 
-std::error_code rename(const std::filesystem::path &folder, RenameStep step)
+// The old name as the disk spells it; the new one is always the game's own, in lower case.
+std::error_code rename(const std::filesystem::path &folder, const std::string &from, FolderName to)
 {
-    return renameNoReplace(folder / folderLiteral(step.from), folder / folderLiteral(step.to));
+    return renameNoReplace(folder / from, folder / folderLiteral(to));
+}
+
+// The names a switch renames or renames to.
+std::vector<FolderName> namesTouchedBy(Switch which)
+{
+    switch (which) {
+    case Switch::DisableAllSounds:
+        return {FolderName::Sound, FolderName::Sound2};
+    case Switch::EnableOnlyPlimoSound:
+        return {FolderName::Sound1, FolderName::Sound};
+    case Switch::RestoreAll:
+        break;
+    }
+    return {FolderName::Sound, FolderName::Sound1, FolderName::Sound2};
 }
 
 // A file, a link to nothing or something that cannot be looked at is never renamed, so the
-// game never finds one of them where it reads its sounds.
-SwitchOutcome refusal(Switch which, const std::filesystem::path &folder)
+// game never finds one of them where it reads its sounds; nor is anything renamed where two
+// entries stand for one name, since the game might read either.
+SwitchOutcome refusal(Switch which, const SoundArrangement &found)
 {
-    const SoundArrangement found = SoundArrangement::lookAt(folder);
+    for (const FolderName name : namesTouchedBy(which)) {
+        if (std::vector<std::string> entries = found.sameNameEntries(name); !entries.empty())
+            return outcome::SameNameTwice{name, std::move(entries)};
+    }
     for (const FolderName name : namesRenamedBy(which)) {
         if (isNotAFolder(found[name]))
             return outcome::NotAFolder{name, found[name]};
@@ -50,12 +69,23 @@ SwitchOutcome refusal(Switch which, const std::filesystem::path &folder)
     return outcome::Done{};
 }
 
+// The new name counts as taken when an entry differs from it only in case: the game would
+// take that entry for it.
+std::error_code renameStep(const std::filesystem::path &folder, const SoundArrangement &found,
+                           RenameStep step)
+{
+    if (found[step.to] != EntryKind::Absent && found.nameOnDisk(step.to) != folderLiteral(step.to))
+        return std::make_error_code(std::errc::file_exists);
+    return rename(folder, found.nameOnDisk(step.from), step.to);
+}
+
 SwitchOutcome oneStep(Switch which, const std::filesystem::path &folder, RenameStep step)
 {
-    SwitchOutcome refused = refusal(which, folder);
+    const SoundArrangement found = SoundArrangement::lookAt(folder);
+    SwitchOutcome refused = refusal(which, found);
     if (!succeeded(refused))
         return refused;
-    if (const std::error_code error = rename(folder, step))
+    if (const std::error_code error = renameStep(folder, found, step))
         return outcome::NothingChanged{{step, error}};
     return outcome::Done{};
 }
@@ -84,19 +114,26 @@ SwitchOutcome detail::restoreAllWith(const std::filesystem::path &folder,
     constexpr RenameStep bringBackFullSet{FolderName::Sound2, FolderName::Sound};
     constexpr RenameStep putPlimoSetBack{FolderName::Sound1, FolderName::Sound};
 
-    SwitchOutcome parked = oneStep(Switch::RestoreAll, folder, parkPlimoSet);
-    if (!succeeded(parked))
-        return parked;
+    const SoundArrangement found = SoundArrangement::lookAt(folder);
+    SwitchOutcome refused = refusal(Switch::RestoreAll, found);
+    if (!succeeded(refused))
+        return refused;
+    if (const std::error_code error = renameStep(folder, found, parkPlimoSet))
+        return outcome::NothingChanged{{parkPlimoSet, error}};
     if (betweenSteps)
         betweenSteps();
 
-    const std::error_code failed = rename(folder, bringBackFullSet);
+    const std::error_code failed =
+        rename(folder, found.nameOnDisk(FolderName::Sound2), bringBackFullSet.to);
     if (!failed)
         return outcome::Done{};
     const StepFailure failure{bringBackFullSet, failed};
 
     // Without this the game would be left silent with its plimo set parked under "sound1".
-    if (const std::error_code putBackFailed = rename(folder, putPlimoSetBack))
+    // It gets back the very name it had.
+    const std::error_code putBackFailed = renameNoReplace(
+        folder / folderLiteral(FolderName::Sound1), folder / found.nameOnDisk(FolderName::Sound));
+    if (putBackFailed)
         return outcome::PutBackFailed{failure, {putPlimoSetBack, putBackFailed}};
     return outcome::FirstStepPutBack{failure, putPlimoSetBack};
 }

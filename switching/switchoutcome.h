@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 namespace switching {
 
@@ -11,12 +13,37 @@ enum class FolderName { Sound, Sound1, Sound2 };
 
 // What stands under one of the three names, looked at without opening anything. A link is
 // told apart by where it leads: a link to a folder serves the game as well as a folder does.
-enum class EntryKind { Absent, Folder, LinkToFolder, File, LinkToFile, LinkToNothing, Unreadable };
+// A folder that holds nothing is told apart, since the game finds no sound in it.
+enum class EntryKind {
+    Absent,
+    Folder,
+    LinkToFolder,
+    EmptyFolder,
+    LinkToEmptyFolder,
+    File,
+    LinkToFile,
+    LinkToNothing,
+    Unreadable,
+};
 
-// A folder, or a link to one: what the game can read its sounds from.
+// A folder, or a link to one: what the game can read its sounds from, and what the switches
+// rename.
 constexpr bool isFolder(EntryKind kind)
 {
+    return kind == EntryKind::Folder || kind == EntryKind::LinkToFolder ||
+           kind == EntryKind::EmptyFolder || kind == EntryKind::LinkToEmptyFolder;
+}
+
+// A folder, or a link to one, with something in it: a set of sounds, as far as the program can
+// tell without opening anything.
+constexpr bool holdsSomething(EntryKind kind)
+{
     return kind == EntryKind::Folder || kind == EntryKind::LinkToFolder;
+}
+
+constexpr bool isEmptyFolder(EntryKind kind)
+{
+    return kind == EntryKind::EmptyFolder || kind == EntryKind::LinkToEmptyFolder;
 }
 
 // Something the switches refuse to rename: the game would then find it where it reads its
@@ -67,6 +94,16 @@ struct NotAFolder
     bool operator==(const NotAFolder &) const = default;
 };
 
+// Nothing was renamed: one of the names the switch would rename or rename to stands for more
+// than one entry, by names that differ only in case, and the game could read any of them.
+struct SameNameTwice
+{
+    FolderName name;
+    std::vector<std::string> entries; // as they are spelled on the disk, in name order
+
+    bool operator==(const SameNameTwice &) const = default;
+};
+
 // The only step, or the first of two, failed: the folders are as they were.
 struct NothingChanged
 {
@@ -96,9 +133,9 @@ struct PutBackFailed
 
 } // namespace outcome
 
-using SwitchOutcome =
-    std::variant<outcome::Done, outcome::AppFolderNotFound, outcome::NotAFolder,
-                 outcome::NothingChanged, outcome::FirstStepPutBack, outcome::PutBackFailed>;
+using SwitchOutcome = std::variant<outcome::Done, outcome::AppFolderNotFound, outcome::NotAFolder,
+                                   outcome::SameNameTwice, outcome::NothingChanged,
+                                   outcome::FirstStepPutBack, outcome::PutBackFailed>;
 
 inline bool succeeded(const SwitchOutcome &result)
 {

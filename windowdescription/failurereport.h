@@ -19,16 +19,23 @@ struct NextStep
         None,                 // nothing is wrong with the folders for what was asked
         Click,                // click button, then the one clicked before, if that is still wanted
         Rename,               // rename name to newName, within the game folder
-        MoveOut,              // move name, which is no folder, out of the game folder
+        MoveOut,              // move name, which is no folder or an empty one, out of the folder
         PutIn,                // put a folder called name into the game folder
         StartAsAdministrator, // start this program again as administrator, then click again
-        Other, // something outside the game folder: close a program, check a drive...
+        CloseProgram,         // close the game or the program that holds its files, click again
+        Other, // something outside the game folder: check a drive, start the program again...
     };
 
     Action action = Action::None;
     switching::Switch button = switching::Switch::DisableAllSounds;
     switching::FolderName name = switching::FolderName::Sound;
+    // The entry acted on as the disk spells it, where that is not name itself.
+    std::string entry;
     std::string newName;
+    // After a rename, a move or a folder put in: the click that leads on, if one must come
+    // before the one clicked is clicked again, and whether it is to be clicked again at all.
+    std::optional<switching::Switch> via;
+    bool clickAgain = true;
     std::string text;
 
     bool operator==(const NextStep &) const = default;

@@ -417,7 +417,7 @@ void TestZedorArava::failureIsReportedAndTheWindowLivesOn_data()
 
     QTest::newRow("disable all twice")
         << QString(silent.data()) << int(Role::DisableAllButton)
-        << QStringList{"Nothing was changed. All sounds are off: ", "All sounds are off already",
+        << QStringList{"All sounds are off: ", "All sounds are off already",
                        R"(Renaming "sound" to "sound2" failed: )"}
         << int(Role::EnableOnlyPlimoButton) << QString(plimoOnly.data());
     QTest::newRow("restore all that cannot finish")
@@ -429,11 +429,11 @@ void TestZedorArava::failureIsReportedAndTheWindowLivesOn_data()
     QTest::newRow("a file is never renamed to sound")
         << "sound1=file sound2=full" << int(Role::EnableOnlyPlimoButton)
         << QStringList{R"(Nothing was renamed: "sound1" is a file, not a folder.)",
-                       R"(move the file out of the game folder)"}
+                       R"(Move "sound1" out of the game folder)"}
         << -1 << QString();
     QTest::newRow("a program beside none of the names")
         << "" << int(Role::DisableAllButton)
-        << QStringList{R"(The folder this program is in holds none of "sound", "sound1" and )",
+        << QStringList{R"(The folder this program is in holds none of "sound", "sound1" or )",
                        R"(This program must stand beside the game's "sound" folder, and it is )"
                        R"(in "{game folder}": put it into the game's installation folder)"}
         << -1 << QString();

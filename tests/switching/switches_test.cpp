@@ -1,9 +1,11 @@
 #include "gamefolder.h"
+#include "soundarrangement.h"
 #include "switches.h"
 
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -187,6 +189,112 @@ TEST_CASE("what is not a folder is never renamed")
 #endif
     });
 }
+
+TEST_CASE("the switches rename an empty folder as any other")
+{
+    runRows({
+        {"an empty sound is parked", "sound=empty sound1=plimo", disableAllSounds,
+         "sound1=plimo sound2=empty", done},
+        {"an empty folder at the new name is not replaced", "sound=full sound1=plimo sound2=empty",
+         disableAllSounds, "sound=full sound1=plimo sound2=empty",
+         nothingChanged(soundToSound2, std::errc::file_exists)},
+    });
+}
+
+TEST_CASE("an empty folder is told apart by its listing, a link to one as well")
+{
+    GameFolder game;
+    game.lay("sound=empty sound1=plimo");
+    SoundArrangement found = SoundArrangement::lookAt(game.path());
+    CHECK(found[FolderName::Sound] == EntryKind::EmptyFolder);
+    CHECK(found[FolderName::Sound1] == EntryKind::Folder);
+    CHECK(found[FolderName::Sound2] == EntryKind::Absent);
+    // An empty folder holds no set, so the names make none of the switches' arrangements.
+    CHECK(found.known() == SoundArrangement::Known::Other);
+#ifndef _WIN32
+    std::filesystem::create_directory_symlink(game.path() / "sound", game.path() / "sound2");
+    found = SoundArrangement::lookAt(game.path());
+    CHECK(found[FolderName::Sound2] == EntryKind::LinkToEmptyFolder);
+#endif
+}
+
+TEST_CASE("a game folder that is gone is told from one without the names")
+{
+    GameFolder game;
+    CHECK_FALSE(SoundArrangement::folderIsGone(game.path()));
+    const std::filesystem::path moved = game.path().parent_path() / "moved away";
+    std::filesystem::rename(game.path(), moved);
+    CHECK(SoundArrangement::folderIsGone(game.path()));
+    // A file where the folder was is no folder either.
+    std::ofstream(game.path()) << "not a folder";
+    CHECK(SoundArrangement::folderIsGone(game.path()));
+    CHECK(SoundArrangement::folderIsGone(game.path() / "under a file"));
+    std::filesystem::remove(game.path());
+    std::filesystem::rename(moved, game.path());
+}
+
+#ifdef __linux__
+// The game finds its folders whatever their case, as it does on Windows, where it was made:
+// "Sound" is its "sound".
+TEST_CASE("names that differ only in case")
+{
+    using enum std::errc;
+    runRows({
+        {"Sound is parked as sound2", "Sound=full sound1=plimo", disableAllSounds,
+         "sound1=plimo sound2=full", done},
+        {"SOUND2 is brought back as sound", "SOUND=plimo Sound2=full", restoreAll,
+         "sound=full sound1=plimo", done},
+        {"Sound1 becomes sound", "Sound1=plimo SOUND2=full", enableOnlyPlimoSound,
+         "SOUND2=full sound=plimo", done},
+        {"a new name taken but for case is taken", "sound=full sound1=plimo Sound2=empty",
+         disableAllSounds, "Sound2=empty sound=full sound1=plimo",
+         nothingChanged(soundToSound2, file_exists)},
+        {"the first step put back gets its very name again",
+         "Sound=plimo",
+         restoreAll,
+         "Sound=plimo",
+         {Expected::PutBack, sound2ToSound, no_such_file_or_directory}},
+        {"two entries for a name the switch does not touch are left alone",
+         "sound=full sound1=plimo Sound1=plimo", disableAllSounds,
+         "Sound1=plimo sound1=plimo sound2=full", done},
+    });
+}
+
+TEST_CASE("two entries for one name: nothing is renamed")
+{
+    struct Row
+    {
+        std::string_view before;
+        Operation operation;
+        FolderName name;
+        std::vector<std::string> entries;
+    };
+    const std::initializer_list<Row> rows = {
+        {"Sound=full sound=plimo sound1=plimo",
+         disableAllSounds,
+         FolderName::Sound,
+         {"Sound", "sound"}},
+        {"sound=full sound1=plimo SOUND1=empty Sound1=plimo",
+         enableOnlyPlimoSound,
+         FolderName::Sound1,
+         {"SOUND1", "Sound1", "sound1"}},
+        // The new name counts as well: the game might read either afterwards.
+        {"sound1=plimo sound2=full Sound2=full",
+         restoreAll,
+         FolderName::Sound2,
+         {"Sound2", "sound2"}},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(std::string(row.before));
+        GameFolder game;
+        game.lay(row.before);
+        const std::string before = game.state();
+        CHECK(row.operation(game.path()) ==
+              SwitchOutcome{outcome::SameNameTwice{row.name, row.entries}});
+        CHECK(game.state() == before);
+    }
+}
+#endif
 
 TEST_CASE("restore all says so when putting its first step back fails too")
 {

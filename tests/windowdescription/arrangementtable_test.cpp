@@ -1,14 +1,22 @@
 // Every arrangement of the three names, with every kind of entry under each, and every button:
 // the reports are checked by what must hold of all of them, not by their wording.
 
+#include "catalogs.h"
+#include "catalogtemplate.h"
 #include "failurereport.h"
 #include "gamefolder.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "sentence.h"
+#include "translation.h"
 
 #include <doctest/doctest.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -74,14 +82,20 @@ bool isFolderKind(Kind kind)
            kind == Kind::FolderLink;
 }
 
+bool holdsSet(Kind kind)
+{
+    return kind == Kind::Set || kind == Kind::OtherSet || kind == Kind::FolderLink;
+}
+
 // How the state sentence must call each kind.
 std::string spoken(Kind kind)
 {
     switch (kind) {
     case Kind::Set:
     case Kind::OtherSet:
-    case Kind::Empty:
         return "a folder";
+    case Kind::Empty:
+        return "an empty folder";
     case Kind::FolderLink:
         return "a link to a folder";
     case Kind::File:
@@ -133,9 +147,10 @@ std::optional<FailureReport> click(const GameFolder &game, Switch which)
 // arrangements, the sets by their roles.
 bool stateIsTrue(const std::string &summary, const std::array<Kind, 3> &arrangement)
 {
-    const bool sound = isFolderKind(arrangement[0]);
-    const bool sound1 = isFolderKind(arrangement[1]);
-    const bool sound2 = isFolderKind(arrangement[2]);
+    // An empty folder holds no set: it plays no role.
+    const bool sound = holdsSet(arrangement[0]);
+    const bool sound1 = holdsSet(arrangement[1]);
+    const bool sound2 = holdsSet(arrangement[2]);
     const bool absent0 = arrangement[0] == Kind::Missing;
     const bool absent1 = arrangement[1] == Kind::Missing;
     const bool absent2 = arrangement[2] == Kind::Missing;
@@ -148,20 +163,23 @@ bool stateIsTrue(const std::string &summary, const std::array<Kind, 3> &arrangem
     if (absent0 && absent1 && absent2)
         return summary.find("holds none of") != std::string::npos;
     const std::size_t none = summary.find("there is no ");
+    static constexpr std::array ends{",", " and", ";", "."};
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string name = quoted(names.at(i));
         if (arrangement.at(i) == Kind::Missing) {
             if (none == std::string::npos || summary.find(name, none) == std::string::npos)
                 return false;
-        } else if (summary.find(name + " is " + spoken(arrangement.at(i)) + ",") ==
-                       std::string::npos &&
-                   summary.find(name + " is " + spoken(arrangement.at(i)) + " and") ==
-                       std::string::npos) {
+        } else if (std::none_of(ends.begin(), ends.end(), [&](const char *end) {
+                       return summary.find(name + " is " + spoken(arrangement.at(i)) + end) !=
+                              std::string::npos;
+                   })) {
             return false;
         }
     }
     if (sound)
-        return summary.find("plays whatever \"sound\" holds") != std::string::npos;
+        return summary.find("The game plays whatever \"sound\" holds") != std::string::npos;
+    if (arrangement[0] == Kind::Empty)
+        return summary.find("The game finds nothing in \"sound\"") != std::string::npos;
     return summary.find("plays no sound") != std::string::npos;
 }
 
@@ -198,13 +216,15 @@ void follow(const GameFolder &game, const FailureReport &report, Switch clicked,
             const std::array<Kind, 3> &arrangement, Counts &counts)
 {
     const NextStep &next = report.next;
-    const fs::path entry = game.path() / folderLiteral(next.name);
+    const fs::path entry =
+        game.path() / (next.entry.empty() ? std::string(folderLiteral(next.name)) : next.entry);
     const Kind kind = arrangement.at(static_cast<std::size_t>(next.name));
     bool broken = false;
     switch (next.action) {
     case NextStep::Action::None:
     case NextStep::Action::Other:
     case NextStep::Action::StartAsAdministrator:
+    case NextStep::Action::CloseProgram:
         return;
     case NextStep::Action::Click:
         if (const std::optional<FailureReport> first = click(game, next.button))
@@ -216,7 +236,8 @@ void follow(const GameFolder &game, const FailureReport &report, Switch clicked,
         fs::rename(entry, game.path() / next.newName);
         break;
     case NextStep::Action::MoveOut:
-        if (isFolderKind(kind)) {
+        // Nothing is lost by moving out an empty folder.
+        if (isFolderKind(kind) && kind != Kind::Empty) {
             ++counts.folderTakenOut;
             FAIL_CHECK("the next step takes a folder out of the game folder");
             return;
@@ -229,7 +250,11 @@ void follow(const GameFolder &game, const FailureReport &report, Switch clicked,
         game.add(std::string(folderLiteral(next.name)), "plimo");
         break;
     }
-    if (!broken) {
+    if (!broken && next.via) {
+        const std::optional<FailureReport> first = click(game, *next.via);
+        broken = first && first->summary == report.summary;
+    }
+    if (!broken && (next.action == NextStep::Action::Click || next.clickAgain)) {
         const std::optional<FailureReport> again = click(game, clicked);
         broken = again && again->summary == report.summary;
     }
@@ -301,4 +326,170 @@ TEST_CASE("every arrangement of entries under the three names, with every button
                           << counts.loops << ", folders taken out " << counts.folderTakenOut
                           << ", says delete " << counts.saysDelete << ", renamed what is no folder "
                           << counts.renamedWhatIsNoFolder);
+}
+
+// The same table in every language the program carries, each click made once and its report
+// worded in each language: what must hold whatever the words. Every report is worded in that
+// language, with no sentence left in English that the catalog translates; no placeholder is
+// left unfilled; the game folder is named; a button the player is sent to is quoted by its
+// English caption, as the window shows it; and no word for "delete" is used.
+namespace {
+
+// The English of every text of the template, in the pieces between its placeholders that no
+// translation of the catalog holds too: a report that holds one holds an English sentence,
+// one the catalog lacks or one the program did not look up.
+std::vector<std::string> englishPieces(const std::vector<std::string> &english,
+                                       const description::Catalog &catalog)
+{
+    static const std::regex placeholder(R"(%[0-9]+\$s)");
+    std::vector<std::string> pieces;
+    for (const std::string &text : english) {
+        for (auto it = std::sregex_token_iterator(text.begin(), text.end(), placeholder, -1);
+             it != std::sregex_token_iterator(); ++it) {
+            const std::string piece = it->str();
+            if (piece.size() < 12)
+                continue;
+            const bool translatedToo =
+                std::any_of(catalog.entries.begin(), catalog.entries.end(),
+                            [&](const description::Translation &entry) {
+                                return entry.translated.find(piece) != std::string_view::npos;
+                            });
+            if (!translatedToo)
+                pieces.push_back(piece);
+        }
+    }
+    return pieces;
+}
+
+// A button by its caption, quoted as the report's language quotes it.
+std::string quotedCaption(Switch button)
+{
+    description::Role role = description::Role::RestoreAllButton;
+    if (button == Switch::DisableAllSounds)
+        role = description::Role::DisableAllButton;
+    else if (button == Switch::EnableOnlyPlimoSound)
+        role = description::Role::EnableOnlyPlimoButton;
+    return description::sentence("\"%1$s\"", {description::control(role).text});
+}
+
+struct LanguageCounts
+{
+    int reports = 0;
+    int unworded = 0;
+    int placeholderLeft = 0;
+    int folderUnnamed = 0;
+    int buttonNotQuoted = 0;
+    int saysDelete = 0;
+};
+
+// Lowercase, as the words stand in the middle of a sentence.
+constexpr std::array deleteWords{"delete", "lösch", "supprim", "efface", "elimin", "borra",
+                                 "suprim", "exclu", "apag",    "удал",   "стер",   "usun",
+                                 "skasow", "删除",  "削除",    "消去"};
+
+void checkReport(const description::Catalog &catalog, const std::vector<std::string> &pieces,
+                 const GameFolder &game, Switch clicked, const FailureReport &report,
+                 LanguageCounts &counts)
+{
+    CAPTURE(catalog.language);
+    CAPTURE(report.summary);
+    CAPTURE(report.details);
+    ++counts.reports;
+    const std::string all = report.summary + "\n" + report.details;
+    if (report.summary.empty() || report.details.empty()) {
+        ++counts.unworded;
+        FAIL_CHECK("a report says nothing");
+    }
+    for (const std::string &piece : pieces) {
+        if (all.find(piece) != std::string::npos) {
+            ++counts.unworded;
+            FAIL_CHECK("a sentence is left in English: " << piece);
+        }
+    }
+    static const std::regex placeholder(R"(%[0-9]+\$s)");
+    if (std::regex_search(all, placeholder)) {
+        ++counts.placeholderLeft;
+        FAIL_CHECK("a placeholder is left unfilled");
+    }
+    const std::u8string folder = game.path().u8string();
+    if (report.details.find(std::string(folder.begin(), folder.end())) == std::string::npos) {
+        ++counts.folderUnnamed;
+        FAIL_CHECK("the report does not name the game folder");
+    }
+    // The buttons the next step names: the one to click, or after a change to the folder the
+    // one that leads on and the one clicked, clicked again.
+    using Action = NextStep::Action;
+    const Action action = report.next.action;
+    const bool changes =
+        action == Action::Rename || action == Action::MoveOut || action == Action::PutIn;
+    std::vector<Switch> sentTo;
+    if (action == Action::Click)
+        sentTo.push_back(report.next.button);
+    if ((changes && report.next.clickAgain) || action == Action::CloseProgram ||
+        action == Action::StartAsAdministrator)
+        sentTo.push_back(clicked);
+    if (changes && report.next.via)
+        sentTo.push_back(*report.next.via);
+    for (const Switch button : sentTo) {
+        if (report.next.text.find(quotedCaption(button)) == std::string::npos) {
+            ++counts.buttonNotQuoted;
+            FAIL_CHECK("a button the report sends the player to is not quoted in English: "
+                       << quotedCaption(button));
+        }
+    }
+    std::string lower = all;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char *word : deleteWords) {
+        if (lower.find(word) != std::string::npos) {
+            ++counts.saysDelete;
+            FAIL_CHECK("the report says " << word);
+        }
+    }
+}
+
+// Back to English whatever the table found.
+struct English
+{
+    English() = default;
+    English(const English &) = delete;
+    English &operator=(const English &) = delete;
+    English(English &&) = delete;
+    English &operator=(English &&) = delete;
+    ~English() { description::setReportLanguage(description::englishLanguage); }
+};
+
+} // namespace
+
+TEST_CASE("every arrangement with every button, its report in every language")
+{
+    const English afterwards;
+    const std::vector<std::string> english = catalogTemplateTexts();
+    std::vector<std::vector<std::string>> pieces;
+    for (const description::Catalog &catalog : description::catalogs())
+        pieces.push_back(englishPieces(english, catalog));
+    REQUIRE(description::catalogs().size() >= 8);
+    LanguageCounts counts;
+    for (const Kind sound : kinds)
+        for (const Kind sound1 : kinds)
+            for (const Kind sound2 : kinds)
+                for (const Switch clicked : buttons) {
+                    CAPTURE(describe({sound, sound1, sound2}, clicked));
+                    GameFolder game;
+                    lay(game, {sound, sound1, sound2});
+                    const SwitchRun run{game.path(), perform(clicked, game.path())};
+                    for (std::size_t i = 0; i < description::catalogs().size(); ++i) {
+                        const description::Catalog &catalog = description::catalogs()[i];
+                        REQUIRE(description::setReportLanguage(catalog.language));
+                        if (const std::optional<FailureReport> report =
+                                description::failureReport(clicked, run))
+                            checkReport(catalog, pieces[i], game, clicked, *report, counts);
+                    }
+                }
+    MESSAGE(counts.reports << " reports in " << description::catalogs().size()
+                           << " languages; unworded " << counts.unworded << ", placeholders left "
+                           << counts.placeholderLeft << ", folder unnamed " << counts.folderUnnamed
+                           << ", button not quoted in English " << counts.buttonNotQuoted
+                           << ", says delete " << counts.saysDelete);
+    CHECK(counts.reports > 0);
 }

@@ -2,11 +2,15 @@
 #include "failurereport.h"
 #include "gamefolder.h"
 #include "mainwindow.h"
+#include "validutf8.h"
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cstddef>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -70,7 +74,7 @@ TEST_CASE("the report says where the sounds are and what to do next")
          silent,
          Switch::RestoreAll,
          failed(soundToSound1, no_such_file_or_directory),
-         {"Nothing was changed. All sounds are off", R"(parked in "sound2")",
+         {"Nothing was changed. All sounds are off", R"(kept in "sound2")",
           R"(Click "Enable only plimo sound" first, then "Restore all".)"}},
         {"disable all twice",
          silent,
@@ -91,29 +95,32 @@ TEST_CASE("the report says where the sounds are and what to do next")
          plimoOnly,
          Switch::DisableAllSounds,
          failed(soundToSound2, file_exists),
-         {"Only plimos are heard: ", R"(click "Restore all" to hear every sound again)"}},
+         {"Nothing was changed. Only plimos are heard: ",
+          R"(Click "Restore all" first, then "Disable all sounds".)"}},
         {"no plimo set",
          {Folder, Absent, Absent},
          Switch::EnableOnlyPlimoSound,
          failed(sound1ToSound, no_such_file_or_directory),
-         {R"(In the game folder, "sound" is a folder and there is no "sound1" or "sound2", so )"
-          R"(the game plays whatever "sound" holds.)",
-          R"(There is no "sound1", the plimo-only set, and this program never makes one: put )"}},
+         {R"(In the game folder, "sound" is a folder; there is no "sound1" or "sound2". The )"
+          R"(game plays whatever "sound" holds.)",
+          R"(There is no "sound1" with the plimo-only set, and this program never makes one. )"
+          R"(Put a folder "sound1" that holds only the plimo sound into the game folder, then )"
+          R"(click "Enable only plimo sound" again.)"}},
         {"only sound2 left",
          {Absent, Absent, Folder},
          Switch::RestoreAll,
          failed(soundToSound1, no_such_file_or_directory),
-         {R"(In the game folder, "sound2" is a folder and there is no "sound" or "sound1", so )"
-          R"(the game plays no sound.)",
+         {R"(In the game folder, "sound2" is a folder; there is no "sound" or "sound1". The )"
+          R"(game plays no sound.)",
           R"(to hear what "sound2" holds, rename "sound2" to "sound".)"}},
         {"a file in the way",
          {Folder, Absent, File},
          Switch::DisableAllSounds,
          failed(soundToSound2, file_exists),
-         {R"(In the game folder, "sound" is a folder, "sound2" is a file and there is no )"
-          R"("sound1", so the game plays whatever "sound" holds.)",
-          R"(The name "sound2" is taken by a file: move the file out of the game folder, then )"
-          R"(click "Disable all sounds" again.)"}},
+         {R"(In the game folder, "sound" is a folder and "sound2" is a file; there is no )"
+          R"("sound1". The game plays whatever "sound" holds.)",
+          R"(There is already a file "sound2". Move "sound2" out of the game folder, then click )"
+          R"("Disable all sounds" again.)"}},
         {"a link to a folder is a folder",
          {LinkToFolder, Folder, Absent},
          Switch::EnableOnlyPlimoSound,
@@ -123,50 +130,56 @@ TEST_CASE("the report says where the sounds are and what to do next")
          {Folder, Folder, Folder},
          Switch::RestoreAll,
          failed(soundToSound1, file_exists),
-         {R"(The name "sound1" is taken by a folder: rename that folder to a name of your )"
-          R"(own, such as "sound1 kept", then click "Restore all" again.)"}},
+         {R"(There is already a folder "sound1". Rename "sound1" to a name of your own, such as )"
+          R"("sound1 kept", then click "Restore all" again.)"}},
         {"something mounted",
+         normal.mountedOn(FolderName::Sound),
+         Switch::DisableAllSounds,
+         failed(soundToSound2, device_or_resource_busy),
+         {"Every sound is on: ", R"(A drive or a shared folder is mounted on "sound", and a )"
+                                 R"(folder with something mounted on it cannot be renamed: )"
+                                 R"(unmount it, then click "Disable all sounds" again.)"}},
+        {"busy, with nothing mounted",
          normal,
          Switch::DisableAllSounds,
          failed(soundToSound2, device_or_resource_busy),
-         {"Every sound is on: ", R"(A drive or a shared folder is mounted on "sound" or )"
-                                 R"("sound2", and a folder with something mounted on it cannot )"
-                                 R"(be renamed: unmount it, then try again.)"}},
+         {R"(The system says "sound" or "sound2" is busy, though nothing is mounted on either)"}},
         {"text file busy",
          plimoOnly,
          Switch::RestoreAll,
          failed(soundToSound1, text_file_busy),
-         {"is using files in the game folder"}},
+         {"is using files in the game folder", R"(then click "Restore all" again.)"}},
         {"no right",
          normal,
          Switch::DisableAllSounds,
          failed(soundToSound2, permission_denied),
-         {"The game folder cannot be changed: you may not have the right"}},
+         {"You may not change the game folder: ask whoever manages"}},
         {"not permitted",
          normal,
          Switch::DisableAllSounds,
          failed(soundToSound2, operation_not_permitted),
-         {"The game folder cannot be changed"}},
+         {"You may not change the game folder"}},
         {"read-only drive",
          silent,
          Switch::EnableOnlyPlimoSound,
          failed(sound1ToSound, read_only_file_system),
-         {"All sounds are off: ", "or it is on a read-only drive."}},
+         {"All sounds are off: ", "The drive that holds the game folder is read-only"}},
 #ifdef _WIN32
         {"Windows: sharing violation",
          normal,
          Switch::DisableAllSounds,
          StepFailure{soundToSound2, {ERROR_SHARING_VIOLATION, WindowsErrorCategory::instance()}},
-         {"is using files in the game folder: close it"}},
+         {"is using files in the game folder, and the folder cannot be renamed while they are "
+          "open: close it"}},
         {"Windows: access denied",
          normal,
          Switch::DisableAllSounds,
          StepFailure{soundToSound2, {ERROR_ACCESS_DENIED, WindowsErrorCategory::instance()}},
-         {"is using files in the game folder, or you may not change that folder"}},
+         {"may be using files in the game folder, or you may not change that folder"}},
 #endif
     };
     for (const Row &row : rows) {
-        CAPTURE(row.name);
+        CAPTURE(std::string(row.name));
         const FailureReport report =
             failureReport(row.clicked, outcome::NothingChanged{row.failure}, row.found, "game");
         for (const std::string &phrase : row.phrases) {
@@ -174,7 +187,8 @@ TEST_CASE("the report says where the sounds are and what to do next")
             CHECK(report.summary.find(phrase) != std::string::npos);
         }
         INFO(report.summary);
-        CHECK(report.summary.starts_with("Nothing was changed. "));
+        // Only a report that warns says that nothing changed; one that informs has no need.
+        CHECK(report.summary.starts_with("Nothing was changed. ") == !report.alreadyDone);
         CHECK(report.details == technical(row.failure) + "\nGame folder: game");
         CHECK(report.gameFolder == "game");
         CHECK(report.summary.find("delete") == std::string::npos);
@@ -182,38 +196,137 @@ TEST_CASE("the report says where the sounds are and what to do next")
 }
 
 #ifdef _WIN32
-TEST_CASE("access denied to a folder that only an administrator may change offers elevation")
+// "Access denied" comes both for want of rights and while the game holds the folder's files;
+// only the folder's rights tell which, and only where an administrator would have them does
+// starting as one help.
+TEST_CASE("a refused rename: the folder's rights and the error decide the next step")
 {
+    using Action = description::NextStep::Action;
     struct Row
     {
-        const char *name;
-        DWORD error;
         RenameRights rights;
-        description::NextStep::Action action;
+        DWORD error;
+        Action action;
+        std::string phrase;
     };
+    const std::string holder = "is using files in the game folder, and the folder cannot be "
+                               "renamed while they are open: close it, then click \"Disable all "
+                               "sounds\" again.";
     const std::initializer_list<Row> rows = {
-        {"protected folder", ERROR_ACCESS_DENIED, RenameRights::AdministratorOnly,
-         description::NextStep::Action::StartAsAdministrator},
-        {"the user's own folder", ERROR_ACCESS_DENIED, RenameRights::Allowed,
-         description::NextStep::Action::Other},
-        // Files held open are no matter of rights: elevation would not help.
-        {"in use, in a protected folder", ERROR_SHARING_VIOLATION, RenameRights::AdministratorOnly,
-         description::NextStep::Action::Other},
+        {RenameRights::AdministratorOnly, ERROR_ACCESS_DENIED, Action::StartAsAdministrator,
+         R"(click "Start as administrator" below, then click "Disable all sounds" again in the )"
+         R"(copy that starts.)"},
+        {RenameRights::Allowed, ERROR_ACCESS_DENIED, Action::CloseProgram,
+         R"(You may change the game folder, so what refused it is the game or another program )"
+         R"(using its files: close it, then click "Disable all sounds" again.)"},
+        {RenameRights::Denied, ERROR_ACCESS_DENIED, Action::Other,
+         "starting this program as administrator would not help: if the game is on a network "
+         "share, ask whoever manages it"},
+        {RenameRights::Unknown, ERROR_ACCESS_DENIED, Action::CloseProgram,
+         "may be using files in the game folder, or you may not change that folder"},
+        // Files held open are no matter of rights, whatever the rights say.
+        {RenameRights::AdministratorOnly, ERROR_SHARING_VIOLATION, Action::CloseProgram, holder},
+        {RenameRights::Allowed, ERROR_SHARING_VIOLATION, Action::CloseProgram, holder},
+        {RenameRights::Denied, ERROR_SHARING_VIOLATION, Action::CloseProgram, holder},
+        {RenameRights::Unknown, ERROR_SHARING_VIOLATION, Action::CloseProgram, holder},
     };
     for (const Row &row : rows) {
-        CAPTURE(row.name);
+        CAPTURE(static_cast<int>(row.rights));
+        CAPTURE(row.error);
         const StepFailure failure{soundToSound2,
                                   {static_cast<int>(row.error), WindowsErrorCategory::instance()}};
         const FailureReport report = failureReport(
             Switch::DisableAllSounds, outcome::NothingChanged{failure}, normal, "game", row.rights);
+        INFO(report.summary);
         CHECK(report.next.action == row.action);
-        if (row.action != description::NextStep::Action::StartAsAdministrator)
-            continue;
+        CHECK(report.next.text.find(row.phrase) != std::string::npos);
         CHECK(report.summary.ends_with(report.next.text));
-        CHECK(report.next.text.find(description::startAsAdministratorCaption) != std::string::npos);
-        CHECK(report.next.text.find(R"(click "Disable all sounds" again)") != std::string::npos);
         CHECK_FALSE(report.alreadyDone);
+        // Controlled folder access refuses even an administrator: said where the rights allow.
+        CHECK((report.next.text.find("controlled folder access") != std::string::npos) ==
+              (row.rights == RenameRights::Allowed && row.error == ERROR_ACCESS_DENIED));
+        CHECK((report.next.text.find(description::startAsAdministratorCaption) !=
+               std::string::npos) == (row.action == Action::StartAsAdministrator));
     }
+}
+#endif
+
+TEST_CASE("each reason of the system in its own words")
+{
+    using enum std::errc;
+    using Action = description::NextStep::Action;
+    struct Row
+    {
+        std::errc error;
+        std::string phrase;
+        Action action = Action::Other;
+    };
+    const std::initializer_list<Row> rows = {
+        {io_error, "The drive that holds the game folder reports an error: check that it is "
+                   "connected and works, then click \"Disable all sounds\" again."},
+        {no_space_on_device, "The drive that holds the game folder is full"},
+        {read_only_file_system, "The drive that holds the game folder is read-only"},
+        {cross_device_link, R"("sound" and "sound2" would lie on different drives or mounts)"},
+        {too_many_symbolic_link_levels, "A link on the way to the game folder leads round in a "
+                                        "circle"},
+        {filename_too_long, "The path of the game folder is too long for the system: move the "
+                            "game to a folder with a shorter path"},
+        {permission_denied, "You may not change the game folder"},
+        {operation_not_permitted, "You may not change the game folder"},
+        {text_file_busy, "The game or another program is using files in the game folder",
+         Action::CloseProgram},
+    };
+    std::vector<std::string> texts;
+    for (const Row &row : rows) {
+        CAPTURE(std::make_error_code(row.error).message());
+        const FailureReport report = failureReport(
+            Switch::DisableAllSounds, outcome::NothingChanged{failed(soundToSound2, row.error)},
+            normal, "game");
+        INFO(report.summary);
+        CHECK(report.next.action == row.action);
+        CHECK(report.next.text.find(row.phrase) != std::string::npos);
+        CHECK(report.next.text.find("changed while the switch ran") == std::string::npos);
+        texts.push_back(report.next.text);
+    }
+    // No two reasons but the two kinds of missing right share their words.
+    std::sort(texts.begin(), texts.end());
+    CHECK(std::unique(texts.begin(), texts.end()) - texts.begin() ==
+          static_cast<std::ptrdiff_t>(rows.size()) - 1);
+}
+
+TEST_CASE("busy: the entry that is a mount point is named, by the device it lies on")
+{
+    const StepFailure busy = failed(soundToSound2, std::errc::device_or_resource_busy);
+    struct Row
+    {
+        SoundArrangement found;
+        std::string phrase;
+    };
+    const std::initializer_list<Row> rows = {
+        {normal.mountedOn(FolderName::Sound), R"(mounted on "sound", and a folder)"},
+        {SoundArrangement{Folder, Folder, Folder}.mountedOn(FolderName::Sound2),
+         R"(mounted on "sound2", and a folder)"},
+        {normal, R"(though nothing is mounted on either)"},
+    };
+    for (const Row &row : rows) {
+        const FailureReport report =
+            failureReport(Switch::DisableAllSounds, outcome::NothingChanged{busy}, row.found);
+        INFO(report.summary);
+        CHECK(report.next.text.find(row.phrase) != std::string::npos);
+    }
+}
+
+#ifndef _WIN32
+// A mount point lies on a device of its own; what lies on the game folder's device is none,
+// a link to another device neither.
+TEST_CASE("a mount point is found by its device")
+{
+    GameFolder game;
+    game.lay(GameFolder::normal);
+    std::filesystem::create_directory_symlink("/proc", game.path() / "sound2");
+    const SoundArrangement found = SoundArrangement::lookAt(game.path());
+    CHECK_FALSE(found.mountPoint(FolderName::Sound));
+    CHECK_FALSE(found.mountPoint(FolderName::Sound2));
 }
 #endif
 
@@ -262,9 +375,9 @@ TEST_CASE("the report of a switch that stopped halfway names both failures and w
     // Not what the folders were before, which is unknown, only what the disk shows now.
     CHECK(report.summary ==
           "The switch stopped halfway: \"sound\" was renamed to \"sound1\" and could not be "
-          "renamed back. In the game folder, \"sound\" is a file, \"sound1\" is a folder and "
-          "there is no \"sound2\", so the game finds no sound folder and plays no sound.\n\n"
-          "The name \"sound\" is taken by a file: move the file out of the game folder, then "
+          "renamed back. In the game folder, \"sound\" is a file and \"sound1\" is a folder; "
+          "there is no \"sound2\". The game finds no sound folder and plays no sound.\n\n"
+          "There is already a file \"sound\". Move \"sound\" out of the game folder, then "
           "rename \"sound1\" back to \"sound\".");
     CHECK(report.blamed == FolderName::Sound);
     CHECK(report.details == technical(missing) + " " + technical(putBack));
@@ -317,8 +430,12 @@ TEST_CASE("the report is checked against the disk")
     REQUIRE(report);
     CHECK(game.state() == GameFolder::plimoOnly);
     INFO(report->summary);
-    CHECK(report->summary.find(R"("sound" is a folder, "sound2" is a folder and there is no )"
-                               R"("sound1")") != std::string::npos);
+    // The folders are as "Restore all" expects them: it says so, and advises no rename.
+    CHECK(report->summary.starts_with("The switch did not finish, and the game folder was "
+                                      "changed meanwhile by another program. Only plimos are "
+                                      "heard: "));
+    CHECK(report->next.action == description::NextStep::Action::Click);
+    CHECK(report->next.button == Switch::RestoreAll);
     // Nothing to undo is left: the report does not contradict itself.
     CHECK(report->summary.find("already") == std::string::npos);
     CHECK(report->gameFolder == game.path());
@@ -349,4 +466,273 @@ TEST_CASE("the system's words in a locale that is not UTF-8")
                             "(error 13).");
 }
 
+#endif
+
+TEST_CASE("an empty folder is no set: it plays no role, and it is what moves out of the way")
+{
+    using Action = description::NextStep::Action;
+    struct Row
+    {
+        const char *name;
+        SoundArrangement found;
+        Switch clicked;
+        StepFailure failure;
+        std::string phrase;
+        FolderName moved;
+        std::optional<Switch> via;
+    };
+    const StepFailure sound1Taken = failed(soundToSound1, std::errc::file_exists);
+    const StepFailure soundTaken = failed(sound1ToSound, std::errc::file_exists);
+    const std::initializer_list<Row> rows = {
+        {"an empty sound where plimos should go",
+         {EmptyFolder, Folder, Folder},
+         Switch::EnableOnlyPlimoSound,
+         soundTaken,
+         R"(The game finds nothing in "sound" and plays no sound.)",
+         FolderName::Sound,
+         std::nullopt},
+        {"an empty sound1 in the way of restore all",
+         {Folder, EmptyFolder, Folder},
+         Switch::RestoreAll,
+         sound1Taken,
+         R"("sound1" is an empty folder)",
+         FolderName::Sound1,
+         std::nullopt},
+        // Rather than the full set renamed out of reach, the empty folder goes.
+        {"an empty sound2 on the cycle's way",
+         {Folder, Folder, EmptyFolder},
+         Switch::EnableOnlyPlimoSound,
+         soundTaken,
+         R"("sound2" is an empty folder)",
+         FolderName::Sound2,
+         Switch::DisableAllSounds},
+        {"an empty sound1 on the cycle's way back",
+         {Folder, LinkToEmptyFolder, Folder},
+         Switch::DisableAllSounds,
+         failed(soundToSound2, std::errc::file_exists),
+         R"("sound1" is a link to an empty folder)",
+         FolderName::Sound1,
+         Switch::RestoreAll},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(std::string(row.name));
+        const FailureReport report =
+            failureReport(row.clicked, outcome::NothingChanged{row.failure}, row.found);
+        INFO(report.summary);
+        CHECK(report.summary.find(row.phrase) != std::string::npos);
+        for (const char *role :
+             {"Every sound is on", "All sounds are off", "Only plimos are heard"})
+            CHECK(report.summary.find(role) == std::string::npos);
+        CHECK(report.next.action == Action::MoveOut);
+        CHECK(report.next.name == row.moved);
+        CHECK(report.next.via == row.via);
+        CHECK(report.next.clickAgain);
+    }
+}
+
+// The way out goes through the buttons' own cycle: the stray entry goes, and no set is renamed
+// where no button reaches it. Followed as a player would, the advice ends where the click was
+// meant to lead.
+TEST_CASE("a stray file or link on the cycle's way is moved out, then the cycle's clicks")
+{
+    struct Row
+    {
+        std::string_view before;
+        Switch clicked;
+        std::string stray;
+        std::optional<Switch> via;
+        std::string_view after;
+    };
+    std::vector<Row> rows = {
+        {"sound=full sound1=plimo sound2=file", Switch::EnableOnlyPlimoSound, "sound2",
+         Switch::DisableAllSounds, GameFolder::plimoOnly},
+        {"sound=plimo sound1=file sound2=full", Switch::DisableAllSounds, "sound1",
+         Switch::RestoreAll, GameFolder::silent},
+        {"sound=plimo sound1=empty sound2=full", Switch::DisableAllSounds, "sound1",
+         Switch::RestoreAll, GameFolder::silent},
+        {"sound=full sound1=plimo sound2=empty", Switch::RestoreAll, "sound2", std::nullopt,
+         GameFolder::normal},
+    };
+#ifndef _WIN32
+    rows.push_back({"sound=full sound1=plimo sound2=link", Switch::EnableOnlyPlimoSound, "sound2",
+                    Switch::DisableAllSounds, GameFolder::plimoOnly});
+    rows.push_back({"sound=plimo sound1=link sound2=full", Switch::DisableAllSounds, "sound1",
+                    Switch::RestoreAll, GameFolder::silent});
+#endif
+    for (const Row &row : rows) {
+        CAPTURE(std::string(row.before));
+        GameFolder game;
+        game.lay(row.before);
+        const std::optional<FailureReport> report =
+            description::pressSwitch(row.clicked, game.query());
+        REQUIRE(report);
+        INFO(report->summary);
+        CHECK(report->next.action == description::NextStep::Action::MoveOut);
+        CHECK(std::string(folderLiteral(report->next.name)) == row.stray);
+        CHECK(report->next.via == row.via);
+        CHECK(report->summary.find(" kept") == std::string::npos);
+
+        std::filesystem::rename(game.path() / row.stray, game.path().parent_path() / "moved out");
+        if (report->next.via)
+            CHECK_FALSE(description::pressSwitch(*report->next.via, game.query()));
+        if (report->next.clickAgain)
+            CHECK_FALSE(description::pressSwitch(row.clicked, game.query()));
+        CHECK(game.state() == row.after);
+    }
+}
+
+// The game folder deleted, renamed or on a drive pulled out while the program runs: nothing
+// in it can be switched, and starting the program where the game is now is what helps.
+TEST_CASE("the game folder gone")
+{
+    struct Row
+    {
+        const char *name;
+        Switch clicked;
+        bool replacedByFile;
+    };
+    const std::initializer_list<Row> rows = {
+        {"moved away", Switch::DisableAllSounds, false},
+        {"moved away, restore all", Switch::RestoreAll, false},
+        {"a file where it was", Switch::EnableOnlyPlimoSound, true},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(std::string(row.name));
+        GameFolder game;
+        game.lay(GameFolder::normal);
+        std::filesystem::rename(game.path(), game.path().parent_path() / "elsewhere");
+        if (row.replacedByFile)
+            std::ofstream(game.path()) << "not a folder";
+
+        const std::optional<FailureReport> report =
+            description::pressSwitch(row.clicked, game.query());
+
+        REQUIRE(report);
+        INFO(report->summary);
+        CHECK(report->summary.find("is no longer there. It was moved or renamed, or the drive "
+                                   "it was on was removed.") != std::string::npos);
+        CHECK(report->summary.ends_with("Start the program again from where the game is now."));
+        CHECK(report->summary.find("installation folder") == std::string::npos);
+        CHECK(report->summary.find("holds none of") == std::string::npos);
+        CHECK(report->next.action == description::NextStep::Action::Other);
+        // There is nothing left to open.
+        CHECK(report->gameFolder.empty());
+        CHECK(report->details.find("Game folder: ") != std::string::npos);
+        if (row.replacedByFile)
+            std::filesystem::remove(game.path());
+        std::filesystem::rename(game.path().parent_path() / "elsewhere", game.path());
+        CHECK(game.state() == GameFolder::normal);
+    }
+}
+
+// Another copy of the program finished "Restore all" between this one's two steps: the report
+// says every sound is on, and nothing else, rather than undo what the other did.
+TEST_CASE("a switch that another copy finished")
+{
+    GameFolder game;
+    game.lay(GameFolder::plimoOnly);
+    const SwitchOutcome outcome = detail::restoreAllWith(game.path(), [&game] {
+        std::filesystem::rename(game.path() / "sound2", game.path() / "sound");
+    });
+    REQUIRE(std::holds_alternative<outcome::PutBackFailed>(outcome));
+    REQUIRE(game.state() == GameFolder::normal);
+
+    const std::optional<FailureReport> report =
+        failureReport(Switch::RestoreAll, SwitchRun{game.path(), outcome});
+
+    REQUIRE(report);
+    INFO(report->summary);
+    CHECK(report->summary ==
+          "Every sound is on: the game's full sound set is in \"sound\", and the plimo-only set "
+          "waits in \"sound1\".\n\nEvery sound is on already: there is nothing to restore.");
+    CHECK(report->next.action == description::NextStep::Action::None);
+    CHECK(report->alreadyDone);
+}
+
+TEST_CASE("bytes that are not UTF-8 are shown escaped")
+{
+    struct Row
+    {
+        std::string bytes;
+        std::string shown;
+    };
+    const std::initializer_list<Row> rows = {
+        {"plain", "plain"},
+        {"Jeux vidéo ü 音 \xF0\x9F\x8E\xB5", "Jeux vidéo ü 音 \xF0\x9F\x8E\xB5"},
+        {"J\xE4ger", "J\\xE4ger"},
+        {"cut \xE9\x9F", "cut \\xE9\\x9F"},
+        {"overlong \xC0\xAF", "overlong \\xC0\\xAF"},
+        {"surrogate \xED\xA0\x80", R"(surrogate \xED\xA0\x80)"},
+        {"beyond \xF4\x90\x80\x80", R"(beyond \xF4\x90\x80\x80)"},
+        {"lone \x80 continuation", "lone \\x80 continuation"},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(row.shown);
+        CHECK(description::validUtf8(row.bytes) == row.shown);
+    }
+}
+
+#ifndef _WIN32
+TEST_CASE("a game folder whose name is not UTF-8 gives a report in valid UTF-8")
+{
+    GameFolder parent;
+    const std::filesystem::path game = parent.path() / std::string("J\xE4ger");
+    std::filesystem::create_directory(game);
+    std::filesystem::create_directory(game / "sound1");
+
+    const std::optional<FailureReport> report =
+        failureReport(Switch::RestoreAll, SwitchRun{game, perform(Switch::RestoreAll, game)});
+
+    REQUIRE(report);
+    INFO(report->summary);
+    CHECK(description::validUtf8(report->summary) == report->summary);
+    CHECK(description::validUtf8(report->details) == report->details);
+    CHECK(report->details.ends_with("J\\xE4ger"));
+    // The folder to open stays the one on the disk.
+    CHECK(report->gameFolder == game);
+}
+#endif
+
+#ifdef __linux__
+TEST_CASE("names that differ only in case are spoken of as the disk spells them")
+{
+    struct Row
+    {
+        std::string_view before;
+        Switch clicked;
+        std::vector<std::string> phrases;
+    };
+    const std::initializer_list<Row> rows = {
+        {"Sound=full sound1=plimo",
+         Switch::EnableOnlyPlimoSound,
+         {R"(Every sound is on: the game's full sound set is in "Sound")",
+          R"(Renaming "sound1" to "sound" failed)"}},
+        {"sound=full sound1=plimo Sound2=empty",
+         Switch::DisableAllSounds,
+         {R"(There is already an empty folder "Sound2")", R"(Move "Sound2" out of the game)"}},
+        {"Sound=full sound=plimo sound1=plimo",
+         Switch::DisableAllSounds,
+         {R"(Nothing was renamed: the game folder holds "Sound" and "sound", names that differ )"
+          R"(only in case)",
+          R"(Keep only one of them: rename "Sound" to a name of your own, such as "Sound kept", )"
+          R"(then click "Disable all sounds" again.)"}},
+        {"sound=full sound1=plimo SOUND1=empty Sound1=plimo",
+         Switch::EnableOnlyPlimoSound,
+         {R"(holds "SOUND1", "Sound1" and "sound1", names)"}},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(std::string(row.before));
+        GameFolder game;
+        game.lay(row.before);
+        const std::string before = game.state();
+        const std::optional<FailureReport> report =
+            description::pressSwitch(row.clicked, game.query());
+        REQUIRE(report);
+        const std::string text = report->summary + "\n" + report->details;
+        INFO(text);
+        for (const std::string &phrase : row.phrases)
+            CHECK(text.find(phrase) != std::string::npos);
+        CHECK(game.state() == before);
+    }
+}
 #endif

@@ -2,8 +2,8 @@
 
 #include <doctest/doctest.h>
 
+#include <initializer_list>
 #include <string>
-#include <vector>
 
 using description::sentence;
 
@@ -14,7 +14,7 @@ TEST_CASE("a sentence takes its values by number, wherever they stand")
         const char *text;
         std::string expected;
     };
-    const std::vector<Row> rows{
+    const std::initializer_list<Row> rows = {
         {"Click %1$s first, then %2$s.", R"(Click "a" first, then "b".)"},
         {"Erst %2$s, dann %1$s.", R"(Erst "b", dann "a".)"},
         {"%1$s and %1$s again", R"("a" and "a" again)"},
