@@ -561,8 +561,10 @@ void TestZedorArava::reportInThePlayersLanguage()
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports[0].title, QStringLiteral("Plimo Sound Beta 0.1: Nicht umgeschaltet"));
     QCOMPARE(button, QStringLiteral("Spielordner öffnen"));
-    QVERIFY2(reports[0].text.contains(QStringLiteral("\"Enable only plimo sound\"")),
+    QVERIFY2(reports[0].text.contains(QStringLiteral("Alle Sounds sind schon aus; klicken Sie auf "
+                                                     "\"Enable only plimo sound\"")),
              qPrintable(reports[0].text));
+    QVERIFY2(!reports[0].text.contains(QStringLiteral("already")), qPrintable(reports[0].text));
     QCOMPARE(game->state(), silent);
 }
 

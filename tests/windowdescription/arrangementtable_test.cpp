@@ -470,12 +470,15 @@ TEST_CASE("every arrangement with every button, its report in every language")
         pieces.push_back(englishPieces(english, catalog));
     REQUIRE(description::catalogs().size() >= 8);
     LanguageCounts counts;
+    const GameFolder game;
     for (const Kind sound : kinds)
         for (const Kind sound1 : kinds)
             for (const Kind sound2 : kinds)
                 for (const Switch clicked : buttons) {
                     CAPTURE(describe({sound, sound1, sound2}, clicked));
-                    GameFolder game;
+                    // One game folder for the whole table, laid out anew for each click.
+                    for (const FolderName name : names)
+                        fs::remove_all(game.path() / folderLiteral(name));
                     lay(game, {sound, sound1, sound2});
                     const SwitchRun run{game.path(), perform(clicked, game.path())};
                     for (std::size_t i = 0; i < description::catalogs().size(); ++i) {
