@@ -25,9 +25,10 @@ EXECUTABLE = $(shell cat "$(BUILD_DIR)/executable-name")
 DEMO_DIR := $(BUILD_DIR)/demo-game
 
 .PHONY: all build windows run display install check-game-dir test test-start test-native \
-        test-windows test-sanitize lint bench dist dist-check clean
+        test-dist test-windows test-sanitize lint bench dist dist-check dist-bare-root clean
 
 all: build
+	@echo "The program: $(BUILD_DIR)/$(EXECUTABLE); make run starts it in a demonstration game folder"
 
 # The program alone: neither the tests nor the benchmarks, nor what they need.
 build:
@@ -82,7 +83,7 @@ check-game-dir:
 # Three test trees: the Linux program, the Windows program under wine, and the unit and stress
 # tests again with AddressSanitizer and UndefinedBehaviorSanitizer. The last lines are the
 # result.
-test: test-start test-native dist test-windows test-sanitize
+test: test-start test-dist test-native test-windows test-sanitize
 	@scripts/test-summary $(TEST_RESULTS)
 
 test-start:
@@ -126,20 +127,43 @@ lint:
 	    cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
 	@scripts/lint $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
 
-# What players download, built from the commit rather than the working tree; the Windows
-# tests check it.
+# What players download, built from the commit rather than the working tree: make dist
+# refuses a tree with uncommitted changes to tracked files, which would not be in it. The
+# tests check the archives of the commit, and say when changes were left out of them, so that
+# make test runs on work in progress.
 DIST_DIR ?= dist
 dist:
-	@scripts/install-deps run windows
+	@scripts/install-deps dist
 	@$(STEP) $(BUILD_DIR)/logs/dist.log "making the release archives of $$(git rev-parse --short HEAD)" \
 	    scripts/make-dist $(BUILD_DIR)/dist-work $(DIST_DIR)
+	@grep ' MB' $(BUILD_DIR)/logs/dist.log | sed 's/^/  /'
 	@sed 's/^/  /' $(DIST_DIR)/SHA256SUMS
+
+test-dist:
+	@scripts/install-deps dist
+	@$(STEP) $(BUILD_DIR)/logs/dist.log "making the release archives of $$(git rev-parse --short HEAD) for the tests" \
+	    scripts/make-dist --leave-out-uncommitted $(BUILD_DIR)/dist-work $(DIST_DIR)
+	@if [ -n "$$(git status --porcelain --untracked-files=no)" ]; then \
+	    echo "  the archives are of the commit $$(git rev-parse --short HEAD): the uncommitted changes to tracked files are not in them"; \
+	fi
 
 # The release built a second time, in another folder and later, must be the same bytes.
 dist-check: dist
 	@$(STEP) $(BUILD_DIR)/logs/dist-check.log "making the release again, elsewhere" \
 	    scripts/make-dist "$(BUILD_DIR)/dist-check/second build ü" $(BUILD_DIR)/dist-check/dist
 	@scripts/compare-dist $(DIST_DIR) $(BUILD_DIR)/dist-check/dist
+
+# The Linux archive unpacked into a bare Debian 12 root that has no Qt and no X libraries but
+# the X server's: it must start, show its window and switch a game folder. Needs root; slow,
+# so not part of make test.
+dist-bare-root: dist
+	@scripts/install-deps test bare
+	@$(CONFIGURE) "configuring the Linux build with its tests" $(BUILD_DIR) \
+	    -DPLIMO_BUILD_TESTS=ON -- -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@$(STEP) $(BUILD_DIR)/logs/build.log "building the tool that says where the buttons are" \
+	    cmake --build $(BUILD_DIR) -j $(JOBS) --target window_layout
+	@scripts/try-fresh-debian --release $(DIST_DIR) $(BUILD_DIR)/tests/e2e/window_layout \
+	    $(BUILD_DIR)/bare-root
 
 # Speed, processor, memory and system-call figures, each against an anchor of the same run.
 bench:

@@ -1,5 +1,6 @@
 # Reads the version record back from the executable with windres and checks every value in it.
 # -DWINDRES=... -DOBJECT=... -DPRODUCT=... -DEXECUTABLE=... -DVERSION=... -DCAPTION=... -DFONT=...
+# -DCOPYRIGHT=...
 execute_process(COMMAND ${WINDRES} -J coff -O rc -i ${OBJECT}
                 OUTPUT_VARIABLE decompiled RESULT_VARIABLE failed)
 if(failed)
@@ -12,7 +13,7 @@ foreach(expected
         "VALUE \"FileVersion\", \"${VERSION}\""
         "VALUE \"ProductVersion\", \"${VERSION}\""
         "VALUE \"FileDescription\", \"${CAPTION}\""
-        "VALUE \"LegalCopyright\", \"Carries ${FONT}, a cut-down Dancing Script"
+        "VALUE \"LegalCopyright\", \"${COPYRIGHT}, under the MIT licence (LICENSE.txt). Carries ${FONT}, a cut-down Dancing Script"
         "THIRD-PARTY-NOTICES.txt")
     string(FIND "${decompiled}" "${expected}" found)
     if(found EQUAL -1)

@@ -2,11 +2,14 @@
 
 #include "mainwindow.h"
 #include "qtstring.h"
+#include "sentence.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QUrl>
@@ -37,6 +40,7 @@ FailureDialog::FailureDialog(const description::FailureReport &report, const QSt
                              QWidget *parent)
     : QDialog(parent)
     , gameFolder_(folderUrl(report.gameFolder))
+    , gameFolderPath_(QFile::decodeName(report.gameFolder.c_str()))
 {
     setObjectName(QStringLiteral("failureReport"));
     setWindowTitle(title);
@@ -84,7 +88,21 @@ FailureDialog::FailureDialog(const description::FailureReport &report, const QSt
     summary->setMinimumWidth(summary->fontMetrics().averageCharWidth() * 55);
 }
 
+// Where no file manager is set up, the desktop has nothing to show the folder with; the player
+// is told so, with the path to open by hand, rather than left with a button that did nothing.
 void FailureDialog::openGameFolder()
 {
-    QDesktopServices::openUrl(gameFolder_);
+    if (QDesktopServices::openUrl(gameFolder_))
+        return;
+    const std::string text =
+        description::sentence("The game folder could not be shown: the desktop was asked to "
+                              "open it in a file manager, and none answered. Open it by hand, "
+                              "in a file manager or a terminal: %1$s",
+                              {gameFolderPath_.toStdString()});
+    auto *failed = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                   QString::fromStdString(text), QMessageBox::Ok, this);
+    failed->setObjectName(QStringLiteral("openGameFolderFailed"));
+    failed->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    failed->setAttribute(Qt::WA_DeleteOnClose);
+    failed->open();
 }

@@ -21,4 +21,5 @@ private slots:
 
 private:
     QUrl gameFolder_;
+    QString gameFolderPath_;
 };

@@ -4,7 +4,9 @@
 #include "qtstring.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 void configurePlatform()
@@ -33,5 +35,12 @@ QFont fontFor(const description::Font &wanted)
 
 void installProgramFonts()
 {
+#ifdef PLIMO_CARRIED_FONTS_FOLDER
+    // The faces the window is measured with, carried for a system that has none of them.
+    const QDir carried(QCoreApplication::applicationDirPath() +
+                       QStringLiteral("/" PLIMO_CARRIED_FONTS_FOLDER));
+    for (const QString &file : carried.entryList(QDir::Files, QDir::Name))
+        QFontDatabase::addApplicationFont(carried.filePath(file));
+#endif
     QApplication::setFont(fontFor(description::defaultFont()));
 }

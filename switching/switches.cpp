@@ -39,26 +39,12 @@ std::error_code rename(const std::filesystem::path &folder, const std::string &f
     return renameNoReplace(folder / from, folder / folderLiteral(to));
 }
 
-// The names a switch renames or renames to.
-std::vector<FolderName> namesTouchedBy(Switch which)
-{
-    switch (which) {
-    case Switch::DisableAllSounds:
-        return {FolderName::Sound, FolderName::Sound2};
-    case Switch::EnableOnlyPlimoSound:
-        return {FolderName::Sound1, FolderName::Sound};
-    case Switch::RestoreAll:
-        break;
-    }
-    return {FolderName::Sound, FolderName::Sound1, FolderName::Sound2};
-}
-
 // A file, a link to nothing or something that cannot be looked at is never renamed, so the
-// game never finds one of them where it reads its sounds; nor is anything renamed where two
-// entries stand for one name, since the game might read either.
+// game never finds one of them where it reads its sounds; nor is anything renamed while two
+// entries stand for one name, since the game might take either for it.
 SwitchOutcome refusal(Switch which, const SoundArrangement &found)
 {
-    for (const FolderName name : namesTouchedBy(which)) {
+    for (const FolderName name : {FolderName::Sound, FolderName::Sound1, FolderName::Sound2}) {
         if (std::vector<std::string> entries = found.sameNameEntries(name); !entries.empty())
             return outcome::SameNameTwice{name, std::move(entries)};
     }

@@ -3,6 +3,7 @@
 #include "appfolder.h"
 #include "com.h"
 #include "mainwindow.h"
+#include "sentence.h"
 #include "systemlibrary.h"
 #include "systemtext.h"
 #include "windowserrorcategory.h"
@@ -139,8 +140,11 @@ void FailureDialog::openFolder(HWND dialog, const std::wstring &folder)
 {
     if (shellExecute(dialog, L"open", shellPath(folder)))
         return;
-    const std::wstring text =
-        L"The game folder could not be opened: " + systemWords(GetLastError()) + L".\n\n" + folder;
+    const std::wstring reason = systemWords(GetLastError());
+    const std::wstring text = switching::wideFromUtf8(description::sentence(
+        "The game folder could not be shown: Windows was asked to open it in Explorer, and "
+        "answered: %1$s. Open it by hand, in Explorer: %2$s",
+        {switching::utf8FromWide(reason), switching::utf8FromWide(folder)}));
     MessageBoxW(dialog, text.c_str(), switching::wideFromUtf8(description::caption).c_str(),
                 MB_OK | MB_ICONERROR);
 }

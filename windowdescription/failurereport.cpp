@@ -486,6 +486,8 @@ std::optional<NextStep> strayOnTheRoute(Switch clicked, const SoundArrangement &
 {
     std::optional<FolderName> stray;
     for (const FolderName name : allNames) {
+        if (!found.sameNameEntries(name).empty())
+            return std::nullopt;
         if (!isStray(found[name]))
             continue;
         if (stray)
@@ -504,8 +506,8 @@ std::optional<NextStep> strayOnTheRoute(Switch clicked, const SoundArrangement &
         why = sentence("%1$s works only after %2$s, and %2$s needs the name %3$s free.",
                        {quoted(clicked), quoted(route.then.via), entry});
     else if (route.then.what == Then::What::NothingMore)
-        why = sentence("With it out of the way, the folders are as %1$s leaves them.",
-                       {quoted(clicked)});
+        why = sentence("With %1$s out of the way, the folders are as %2$s leaves them.",
+                       {entry, quoted(clicked)});
     else
         why = sentence("%1$s needs the name %2$s free.", {quoted(clicked), entry});
     return withThen(
@@ -772,11 +774,16 @@ NextStep notAFolderStep(Switch clicked, const switching::outcome::NotAFolder &re
     const Known cleared = without(found, refused.name).known();
     const Then then =
         cleared == Known::Other ? clickAgain(clicked) : routeFrom(cleared, clicked).then;
+    std::string text = sentence("%1$s renames only folders, so that the game always finds a "
+                                "folder of sounds.",
+                                {quoted(clicked)});
+    if (then.what == Then::What::NothingMore) {
+        text += ' ';
+        text += sentence("With %1$s out of the way, the folders are as %2$s leaves them.",
+                         {quoted(found, refused.name), quoted(clicked)});
+    }
     return withThen(onName(Action::MoveOut, found, refused.name,
-                           sentence("%1$s renames only folders, so that the game always finds "
-                                    "a folder of sounds.",
-                                    {quoted(clicked)}) +
-                               " " + moveOutSentence(quoted(found, refused.name), then)),
+                           text + " " + moveOutSentence(quoted(found, refused.name), then)),
                     then);
 }
 

@@ -39,7 +39,14 @@ COMPONENTS = {
     "libuuid.a": "MinGW-w64 runtime",
 }
 CARRIED = ["Plimo Credit Script", "Dancing Script", "Reserved Font Name",
-           "SIL OPEN FONT LICENSE Version 1.1", "GCC RUNTIME LIBRARY EXCEPTION"]
+           "SIL OPEN FONT LICENSE Version 1.1", "GCC RUNTIME LIBRARY EXCEPTION",
+           # The font's copyright as its name table gives it, and the permission notices of
+           # the standard library's containers, which ask to appear in the documentation.
+           "Copyright (c) 2011 by Pablo Impallari", "Hewlett-Packard Company",
+           "Silicon Graphics Computer Systems", "supporting documentation"]
+# What the players' README must say, as the Linux one does.
+README_SAYS = ["MIT licence", "The Plimo Sound developers", "LICENSE.txt", "Open game folder",
+               "Exit", "Alert to desktop when plimo drops", "Get-FileHash", "certutil"]
 
 
 def linked_inputs(link_map):
@@ -91,15 +98,21 @@ def check_archives(dist):
 
 def check_texts(zipped, executable):
     names = zipped.namelist()
-    check(sorted(names) == sorted(["README.txt", "THIRD-PARTY-NOTICES.txt", executable]),
-          f"the zip holds {names}")
-    for name in ("README.txt", "THIRD-PARTY-NOTICES.txt"):
+    texts = ["README.txt", "LICENSE.txt", "THIRD-PARTY-NOTICES.txt"]
+    check(sorted(names) == sorted([*texts, executable]), f"the zip holds {names}")
+    for name in texts:
         text = zipped.read(name)
         bare = text.replace(b"\r\n", b"").count(b"\n")
         check(bare == 0 and text.endswith(b"\r\n"), f"{name} has {bare} lines without CRLF")
     notices = zipped.read("THIRD-PARTY-NOTICES.txt").decode()
     for phrase in CARRIED:
         check(phrase in notices, f"the notices do not say {phrase!r}")
+    readme = " ".join(zipped.read("README.txt").decode().split())
+    for phrase in README_SAYS:
+        check(phrase in readme, f"the README does not say {phrase!r}")
+    license_text = (Path(__file__).resolve().parents[2] / "LICENSE").read_text()
+    check(zipped.read("LICENSE.txt").decode().replace("\r\n", "\n") == license_text,
+          "the zip's LICENSE.txt is not the repository's LICENSE")
     return notices
 
 

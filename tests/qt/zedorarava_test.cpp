@@ -15,11 +15,13 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -159,6 +161,7 @@ private slots:
     void reportOpensTheGameFolderAndReturnDismissesIt();
     void reportOpensAFolderWhoseNameIsNotUtf8();
     void reportInThePlayersLanguage();
+    void reportSaysWhereTheGameFolderIsWhenNothingOpensIt();
     void resizeMovesNothing();
     void coloursFollowTheTheme();
     // Last: QCoreApplication::exit() leaves every later event loop of this process unable to run.
@@ -590,6 +593,52 @@ void TestZedorArava::reportOpensAFolderWhoseNameIsNotUtf8()
     QCOMPARE(desktop.opened[0].scheme(), QStringLiteral("file"));
     QCOMPARE(QByteArray::fromPercentEncoding(desktop.opened[0].path(QUrl::FullyEncoded).toLatin1()),
              QByteArray(folder.c_str()));
+}
+
+// Where no file manager can be started (here: none on the PATH and no desktop named), "Open
+// game folder" must say that it failed, and where the folder is, for the player to go by hand.
+void TestZedorArava::reportSaysWhereTheGameFolderIsWhenNothingOpensIt()
+{
+    const QStringList desktopVariables{
+        QStringLiteral("PATH"), QStringLiteral("XDG_CURRENT_DESKTOP"),
+        QStringLiteral("DESKTOP_SESSION"), QStringLiteral("KDE_FULL_SESSION"),
+        QStringLiteral("GNOME_DESKTOP_SESSION_ID")};
+    QHash<QString, QByteArray> saved;
+    for (const QString &name : desktopVariables) {
+        if (qEnvironmentVariableIsSet(qPrintable(name)))
+            saved.insert(name, qgetenv(qPrintable(name)));
+        qunsetenv(qPrintable(name));
+    }
+    const QTemporaryDir nothingToRun;
+    qputenv("PATH", QFile::encodeName(nothingToRun.path()));
+    game->lay(normal);
+    // Qt's own word for it, which the report now says to the player.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("openDocument|launcher")));
+    bool reportStayed = false;
+    catcher.whileNextIsShown([&](QDialog *report) {
+        QTest::mouseClick(report->findChild<QPushButton *>(QStringLiteral("openGameFolder")),
+                          Qt::LeftButton);
+        reportStayed = report->isVisible();
+    });
+
+    QTest::mouseClick(control(Role::RestoreAllButton), Qt::LeftButton);
+
+    for (const QString &name : desktopVariables) {
+        if (saved.contains(name))
+            qputenv(qPrintable(name), saved.value(name));
+    }
+    const QList<ReportCatcher::Report> shown = catcher.take();
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown[0].isFailureReport);
+    QVERIFY(!shown[1].isFailureReport);
+    QCOMPARE(shown[1].title, shown[0].title);
+    const QString folder = QFile::decodeName(game->path().c_str());
+    QVERIFY2(shown[1].text.contains(QStringLiteral("could not be shown")),
+             qPrintable(shown[1].text));
+    QVERIFY2(shown[1].text.contains(QStringLiteral("file manager")), qPrintable(shown[1].text));
+    QVERIFY2(shown[1].text.endsWith(folder), qPrintable(shown[1].text));
+    QVERIFY(reportStayed);
+    QCOMPARE(game->state(), normal);
 }
 
 void TestZedorArava::resizeMovesNothing()

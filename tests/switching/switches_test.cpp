@@ -254,9 +254,6 @@ TEST_CASE("names that differ only in case")
          restoreAll,
          "Sound=plimo",
          {Expected::PutBack, sound2ToSound, no_such_file_or_directory}},
-        {"two entries for a name the switch does not touch are left alone",
-         "sound=full sound1=plimo Sound1=plimo", disableAllSounds,
-         "Sound1=plimo sound1=plimo sound2=full", done},
     });
 }
 
@@ -278,6 +275,11 @@ TEST_CASE("two entries for one name: nothing is renamed")
          enableOnlyPlimoSound,
          FolderName::Sound1,
          {"SOUND1", "Sound1", "sound1"}},
+        // And a name the switch leaves alone: the cycle comes to it next.
+        {"sound=full sound1=plimo Sound1=plimo",
+         disableAllSounds,
+         FolderName::Sound1,
+         {"Sound1", "sound1"}},
         // The new name counts as well: the game might read either afterwards.
         {"sound1=plimo sound2=full Sound2=full",
          restoreAll,

@@ -1,5 +1,6 @@
 // Every arrangement of the three names, with every kind of entry under each, and every button:
-// the reports are checked by what must hold of all of them, not by their wording.
+// the reports are checked by what must hold of all of them, not by their wording, and their
+// advice is followed as a player would follow it.
 
 #include "catalogs.h"
 #include "catalogtemplate.h"
@@ -17,6 +18,7 @@
 #include <cctype>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,19 +30,56 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Kind { Missing, Set, OtherSet, Empty, File, FolderLink, Link };
+// Capitals: the set under the name spelled "Sound", "Sound1" or "Sound2". Twins: the set under
+// the name itself and an empty folder under the name spelled with a capital.
+enum class Kind {
+    Missing,
+    Set,
+    OtherSet,
+    Empty,
+    File,
+    FolderLink,
+    Link,
+    EmptyLink,
+    Capitals,
+    Twins,
+};
 
 #ifdef _WIN32
-// Making symbolic links takes a right that players do not have.
+// Making symbolic links takes a right that players do not have, and names differ only in case
+// for the file system alone.
 constexpr std::array kinds{Kind::Missing, Kind::Set, Kind::OtherSet, Kind::Empty, Kind::File};
 #else
-constexpr std::array kinds{Kind::Missing, Kind::Set,        Kind::OtherSet, Kind::Empty,
-                           Kind::File,    Kind::FolderLink, Kind::Link};
+constexpr std::array kinds{Kind::Missing,  Kind::Set,        Kind::OtherSet, Kind::Empty,
+                           Kind::File,     Kind::FolderLink, Kind::Link,     Kind::EmptyLink,
+#ifdef __linux__
+                           Kind::Capitals, Kind::Twins
+#endif
+};
 #endif
 
 constexpr std::array names{FolderName::Sound, FolderName::Sound1, FolderName::Sound2};
 constexpr std::array buttons{Switch::DisableAllSounds, Switch::EnableOnlyPlimoSound,
                              Switch::RestoreAll};
+
+using Arrangement = std::array<Kind, 3>;
+
+Kind kindAt(const Arrangement &arrangement, FolderName name)
+{
+    return arrangement.at(static_cast<std::size_t>(name));
+}
+
+std::string literal(FolderName name)
+{
+    return std::string(folderLiteral(name));
+}
+
+std::string capitalised(FolderName name)
+{
+    std::string spelled = literal(name);
+    spelled.front() = 'S';
+    return spelled;
+}
 
 // The set that belongs under a name on the switches' own cycle, and the other one.
 std::string setFor(FolderName name, bool other)
@@ -49,28 +88,41 @@ std::string setFor(FolderName name, bool other)
     return full != other ? "full" : "plimo";
 }
 
-void lay(const GameFolder &game, const std::array<Kind, 3> &arrangement)
+void lay(const GameFolder &game, const Arrangement &arrangement)
 {
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string name(folderLiteral(names.at(i)));
-        switch (arrangement.at(i)) {
+    for (const FolderName name : names) {
+        const std::string entry = literal(name);
+        switch (kindAt(arrangement, name)) {
         case Kind::Missing:
             break;
         case Kind::Set:
         case Kind::OtherSet:
-            game.add(name, setFor(names.at(i), arrangement.at(i) == Kind::OtherSet));
+            game.add(entry, setFor(name, kindAt(arrangement, name) == Kind::OtherSet));
             break;
         case Kind::Empty:
-            game.add(name, "empty");
+            game.add(entry, "empty");
             break;
         case Kind::File:
-            game.add(name, "file");
+            game.add(entry, "file");
             break;
         case Kind::FolderLink:
-            game.add(name, "folderlink");
+            game.add(entry, "folderlink");
             break;
         case Kind::Link:
-            game.add(name, "link");
+            game.add(entry, "link");
+            break;
+        case Kind::EmptyLink: {
+            const fs::path elsewhere = game.path().parent_path() / ("empty " + entry);
+            fs::create_directories(elsewhere);
+            fs::create_directory_symlink(elsewhere, game.path() / entry);
+            break;
+        }
+        case Kind::Capitals:
+            game.add(capitalised(name), setFor(name, false));
+            break;
+        case Kind::Twins:
+            game.add(entry, setFor(name, false));
+            game.add(capitalised(name), "empty");
             break;
         }
     }
@@ -78,13 +130,21 @@ void lay(const GameFolder &game, const std::array<Kind, 3> &arrangement)
 
 bool isFolderKind(Kind kind)
 {
-    return kind == Kind::Set || kind == Kind::OtherSet || kind == Kind::Empty ||
-           kind == Kind::FolderLink;
+    return kind != Kind::Missing && kind != Kind::File && kind != Kind::Link;
 }
 
+// What the game could play: a folder, or a link to one, with something in it.
 bool holdsSet(Kind kind)
 {
-    return kind == Kind::Set || kind == Kind::OtherSet || kind == Kind::FolderLink;
+    return kind == Kind::Set || kind == Kind::OtherSet || kind == Kind::FolderLink ||
+           kind == Kind::Capitals;
+}
+
+// What can leave the game folder without a loss: no folder, or an empty one.
+bool isStray(Kind kind)
+{
+    return kind == Kind::Empty || kind == Kind::EmptyLink || kind == Kind::File ||
+           kind == Kind::Link;
 }
 
 // How the state sentence must call each kind.
@@ -93,47 +153,125 @@ std::string spoken(Kind kind)
     switch (kind) {
     case Kind::Set:
     case Kind::OtherSet:
+    case Kind::Capitals:
         return "a folder";
     case Kind::Empty:
         return "an empty folder";
     case Kind::FolderLink:
         return "a link to a folder";
+    case Kind::EmptyLink:
+        return "a link to an empty folder";
     case Kind::File:
         return "a file";
     case Kind::Link:
         return "a link to nothing";
+    case Kind::Twins:
+        return "more than one entry";
     case Kind::Missing:
         break;
     }
     return {};
 }
 
-std::string quoted(FolderName name)
+// A name as the report must spell it: as the disk does.
+std::string quoted(FolderName name, Kind kind)
 {
-    return '"' + std::string(folderLiteral(name)) + '"';
+    return '"' + (kind == Kind::Capitals ? capitalised(name) : literal(name)) + '"';
 }
 
-std::string describe(const std::array<Kind, 3> &arrangement, Switch clicked)
+std::string describe(const Arrangement &arrangement, Switch clicked)
 {
-    static constexpr std::array kindNames{"missing", "set",        "other set", "empty",
-                                          "file",    "folderlink", "link"};
+    static constexpr std::array kindNames{"missing",    "set",  "other set", "empty",    "file",
+                                          "folderlink", "link", "emptylink", "capitals", "twins"};
     static constexpr std::array buttonNames{"disable all", "plimo only", "restore all"};
     std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        text += std::string(folderLiteral(names.at(i))) + "=" +
-                kindNames.at(static_cast<std::size_t>(arrangement.at(i))) + " ";
+    for (const FolderName name : names)
+        text += literal(name) + "=" +
+                kindNames.at(static_cast<std::size_t>(kindAt(arrangement, name))) + " ";
     return text + "/ " + buttonNames.at(static_cast<std::size_t>(clicked));
+}
+
+// The arrangement of the cycle that names with sets in them make, by the test's own reading:
+// where the two names of one of the three hold sets and the third holds nothing.
+std::optional<SoundArrangement::Known> cycleArrangement(const std::array<bool, 3> &set,
+                                                        const std::array<bool, 3> &missing)
+{
+    if (set[0] && set[1] && missing[2])
+        return SoundArrangement::Known::Normal;
+    if (missing[0] && set[1] && set[2])
+        return SoundArrangement::Known::Silent;
+    if (set[0] && missing[1] && set[2])
+        return SoundArrangement::Known::PlimoOnly;
+    return std::nullopt;
+}
+
+std::optional<SoundArrangement::Known> cycleArrangement(const Arrangement &arrangement)
+{
+    std::array<bool, 3> set{};
+    std::array<bool, 3> missing{};
+    for (std::size_t i = 0; i < arrangement.size(); ++i) {
+        set.at(i) = holdsSet(arrangement.at(i));
+        missing.at(i) = arrangement.at(i) == Kind::Missing;
+    }
+    return cycleArrangement(set, missing);
+}
+
+// Lower case, as the game compares names.
+std::string folded(std::string name)
+{
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
+// The same, read off the disk: under each name, in whatever case, one entry at most, which
+// holds a set where it is a folder, or a link to one, with something in it.
+std::optional<SoundArrangement::Known> cycleArrangement(const GameFolder &game)
+{
+    std::array<bool, 3> set{};
+    std::array<bool, 3> missing{true, true, true};
+    for (const fs::directory_entry &entry : fs::directory_iterator(game.path())) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (folded(entry.path().filename().string()) != literal(names.at(i)))
+                continue;
+            if (!missing.at(i))
+                return std::nullopt;
+            missing.at(i) = false;
+            set.at(i) = entry.is_directory() && !fs::is_empty(entry.path());
+        }
+    }
+    return cycleArrangement(set, missing);
+}
+
+// Where the click was meant to lead: silence, for "Disable all sounds", whatever the other
+// names hold; the arrangement of the cycle for the two others.
+bool whereWanted(const GameFolder &game, Switch clicked)
+{
+    if (clicked == Switch::DisableAllSounds) {
+        for (const fs::directory_entry &entry : fs::directory_iterator(game.path())) {
+            if (folded(entry.path().filename().string()) == "sound")
+                return false;
+        }
+        return true;
+    }
+    return cycleArrangement(game) == (clicked == Switch::EnableOnlyPlimoSound
+                                          ? SoundArrangement::Known::PlimoOnly
+                                          : SoundArrangement::Known::Normal);
 }
 
 struct Counts
 {
     int clicks = 0;
     int failing = 0;
+    int misleading = 0;
     int wrongState = 0;
+    int roleOverEmpty = 0;
     int wrongBlame = 0;
     int changedWhenRefused = 0;
     int loops = 0;
     int folderTakenOut = 0;
+    int setRenamedAway = 0;
+    int notWhereWanted = 0;
     int saysDelete = 0;
     int renamedWhatIsNoFolder = 0;
 };
@@ -145,56 +283,75 @@ std::optional<FailureReport> click(const GameFolder &game, Switch which)
 
 // The sentence must name each entry by its kind as it is on disk, or, on the switches' own
 // arrangements, the sets by their roles.
-bool stateIsTrue(const std::string &summary, const std::array<Kind, 3> &arrangement)
+bool stateIsTrue(const std::string &summary, const Arrangement &arrangement)
 {
-    // An empty folder holds no set: it plays no role.
-    const bool sound = holdsSet(arrangement[0]);
-    const bool sound1 = holdsSet(arrangement[1]);
-    const bool sound2 = holdsSet(arrangement[2]);
-    const bool absent0 = arrangement[0] == Kind::Missing;
-    const bool absent1 = arrangement[1] == Kind::Missing;
-    const bool absent2 = arrangement[2] == Kind::Missing;
-    if (sound && sound1 && absent2)
-        return summary.find("Every sound is on: ") != std::string::npos;
-    if (absent0 && sound1 && sound2)
-        return summary.find("All sounds are off: ") != std::string::npos;
-    if (sound && absent1 && sound2)
-        return summary.find("Only plimos are heard: ") != std::string::npos;
-    if (absent0 && absent1 && absent2)
+    const bool twins =
+        std::find(arrangement.begin(), arrangement.end(), Kind::Twins) != arrangement.end();
+    if (const auto known = cycleArrangement(arrangement); known && !twins) {
+        switch (*known) {
+        case SoundArrangement::Known::Normal:
+            return summary.find("Every sound is on: ") != std::string::npos;
+        case SoundArrangement::Known::Silent:
+            return summary.find("All sounds are off: ") != std::string::npos;
+        case SoundArrangement::Known::PlimoOnly:
+            return summary.find("Only plimos are heard: ") != std::string::npos;
+        case SoundArrangement::Known::Other:
+            break;
+        }
+    }
+    if (std::all_of(arrangement.begin(), arrangement.end(),
+                    [](Kind kind) { return kind == Kind::Missing; }))
         return summary.find("holds none of") != std::string::npos;
     const std::size_t none = summary.find("there is no ");
     static constexpr std::array ends{",", " and", ";", "."};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string name = quoted(names.at(i));
-        if (arrangement.at(i) == Kind::Missing) {
-            if (none == std::string::npos || summary.find(name, none) == std::string::npos)
+    for (const FolderName name : names) {
+        const Kind kind = kindAt(arrangement, name);
+        const std::string spelled = quoted(name, kind);
+        if (kind == Kind::Missing) {
+            if (none == std::string::npos || summary.find(spelled, none) == std::string::npos)
                 return false;
         } else if (std::none_of(ends.begin(), ends.end(), [&](const char *end) {
-                       return summary.find(name + " is " + spoken(arrangement.at(i)) + end) !=
+                       return summary.find(spelled + " is " + spoken(kind) + end) !=
                               std::string::npos;
                    })) {
             return false;
         }
     }
-    if (sound)
-        return summary.find("The game plays whatever \"sound\" holds") != std::string::npos;
-    if (arrangement[0] == Kind::Empty)
+    const Kind sound = kindAt(arrangement, FolderName::Sound);
+    if (holdsSet(sound))
+        return summary.find("The game plays whatever " + quoted(FolderName::Sound, sound) +
+                            " holds") != std::string::npos;
+    if (sound == Kind::Empty || sound == Kind::EmptyLink)
         return summary.find("The game finds nothing in \"sound\"") != std::string::npos;
+    if (sound == Kind::Twins)
+        return summary.find("The game may take any of them") != std::string::npos;
     return summary.find("plays no sound") != std::string::npos;
 }
 
-bool blameIsTrue(const FailureReport &report, const SwitchOutcome &outcome,
-                 const std::array<Kind, 3> &arrangement, Switch clicked)
+// A sentence of roles names a set under each name of its role; an empty folder holds none.
+bool roleOverWhatHoldsNoSet(const std::string &summary, const Arrangement &arrangement)
 {
-    const auto kindOf = [&](FolderName name) {
-        return arrangement.at(static_cast<std::size_t>(name));
+    const auto over = [&](const char *phrase, FolderName first, FolderName second) {
+        return summary.find(phrase) != std::string::npos &&
+               (!holdsSet(kindAt(arrangement, first)) || !holdsSet(kindAt(arrangement, second)));
     };
+    return over("Every sound is on: ", FolderName::Sound, FolderName::Sound1) ||
+           over("All sounds are off: ", FolderName::Sound1, FolderName::Sound2) ||
+           over("Only plimos are heard: ", FolderName::Sound, FolderName::Sound2);
+}
+
+bool blameIsTrue(const FailureReport &report, const SwitchOutcome &outcome,
+                 const Arrangement &arrangement, Switch clicked)
+{
+    const auto kindOf = [&](FolderName name) { return kindAt(arrangement, name); };
     if (const auto *refused = std::get_if<outcome::NotAFolder>(&outcome)) {
         const std::vector<FolderName> renamed = namesRenamedBy(clicked);
         return report.blamed == refused->name &&
                std::find(renamed.begin(), renamed.end(), refused->name) != renamed.end() &&
                kindOf(refused->name) != Kind::Missing && !isFolderKind(kindOf(refused->name));
     }
+    if (const auto *twice = std::get_if<outcome::SameNameTwice>(&outcome))
+        return report.blamed == twice->name && kindOf(twice->name) == Kind::Twins;
     const StepFailure *failure = nullptr;
     if (const auto *unchanged = std::get_if<outcome::NothingChanged>(&outcome))
         failure = &unchanged->failure;
@@ -210,61 +367,121 @@ bool blameIsTrue(const FailureReport &report, const SwitchOutcome &outcome,
     return false;
 }
 
-// Does what the next step says, as a player would, and clicks the button again; the report
-// that follows, if any, must not be the one that sent the player there.
-void follow(const GameFolder &game, const FailureReport &report, Switch clicked,
-            const std::array<Kind, 3> &arrangement, Counts &counts)
+// Where moving out a single stray entry leaves two sets on the cycle's own names, the buttons
+// alone lead anywhere on the cycle: renaming a set out of their reach is never needed there.
+bool aStrayWouldDo(const Arrangement &arrangement)
 {
-    const NextStep &next = report.next;
-    const fs::path entry =
-        game.path() / (next.entry.empty() ? std::string(folderLiteral(next.name)) : next.entry);
-    const Kind kind = arrangement.at(static_cast<std::size_t>(next.name));
-    bool broken = false;
-    switch (next.action) {
-    case NextStep::Action::None:
-    case NextStep::Action::Other:
-    case NextStep::Action::StartAsAdministrator:
-    case NextStep::Action::CloseProgram:
-        return;
-    case NextStep::Action::Click:
-        if (const std::optional<FailureReport> first = click(game, next.button))
-            broken = first->summary == report.summary;
-        break;
-    case NextStep::Action::Rename:
-        REQUIRE(kind != Kind::Missing);
-        REQUIRE_FALSE(fs::exists(fs::symlink_status(game.path() / next.newName)));
-        fs::rename(entry, game.path() / next.newName);
-        break;
-    case NextStep::Action::MoveOut:
-        // Nothing is lost by moving out an empty folder.
-        if (isFolderKind(kind) && kind != Kind::Empty) {
-            ++counts.folderTakenOut;
-            FAIL_CHECK("the next step takes a folder out of the game folder");
-            return;
-        }
-        REQUIRE(kind != Kind::Missing);
-        fs::rename(entry, game.path().parent_path() / "moved out");
-        break;
-    case NextStep::Action::PutIn:
-        REQUIRE(kind == Kind::Missing);
-        game.add(std::string(folderLiteral(next.name)), "plimo");
-        break;
+    for (std::size_t i = 0; i < arrangement.size(); ++i) {
+        if (!isStray(arrangement.at(i)))
+            continue;
+        Arrangement without = arrangement;
+        without.at(i) = Kind::Missing;
+        if (cycleArrangement(without))
+            return true;
     }
-    if (!broken && next.via) {
-        const std::optional<FailureReport> first = click(game, *next.via);
-        broken = first && first->summary == report.summary;
-    }
-    if (!broken && (next.action == NextStep::Action::Click || next.clickAgain)) {
-        const std::optional<FailureReport> again = click(game, clicked);
-        broken = again && again->summary == report.summary;
-    }
-    if (broken) {
-        ++counts.loops;
-        FAIL_CHECK("following the next step leads back to the same report");
-    }
+    return false;
 }
 
-void checkClick(const std::array<Kind, 3> &arrangement, Switch clicked, Counts &counts)
+bool renamesASetAway(const NextStep &next, const Arrangement &arrangement)
+{
+    if (next.action != NextStep::Action::Rename)
+        return false;
+    const bool withinTheNames = std::any_of(
+        names.begin(), names.end(), [&](FolderName name) { return next.newName == literal(name); });
+    // Of two entries for one name, the one renamed is the empty one in capitals.
+    const bool theEmptyTwin =
+        kindAt(arrangement, next.name) == Kind::Twins && next.entry == capitalised(next.name);
+    return !withinTheNames && !theEmptyTwin && holdsSet(kindAt(arrangement, next.name));
+}
+
+// Follows reports as a player would: does what the next step says and clicks what it says,
+// following every report that comes up on the way, but never one seen before.
+class Player
+{
+public:
+    Player(const GameFolder &game, Counts &counts)
+        : game_(game)
+        , counts_(counts)
+    {}
+
+    // False when the advice could not be followed, or led round in a circle.
+    bool follow(const FailureReport &report, Switch clicked)
+    {
+        if (!seen_.insert(report.summary).second || ++steps_ > 8) {
+            ++counts_.loops;
+            FAIL_CHECK("following the next steps leads back to a report seen before");
+            return false;
+        }
+        const NextStep &next = report.next;
+        const fs::path entry =
+            game_.path() / (next.entry.empty() ? literal(next.name) : next.entry);
+        std::vector<Switch> clicks;
+        switch (next.action) {
+        case NextStep::Action::None:
+        case NextStep::Action::Other:
+        case NextStep::Action::StartAsAdministrator:
+        case NextStep::Action::CloseProgram:
+            return true;
+        case NextStep::Action::Click:
+            clicks = {next.button, clicked};
+            break;
+        case NextStep::Action::Rename:
+            if (!fs::exists(fs::symlink_status(entry)) ||
+                fs::exists(fs::symlink_status(game_.path() / next.newName))) {
+                FAIL_CHECK("the rename advised cannot be made: " << entry << " to "
+                                                                 << next.newName);
+                return false;
+            }
+            fs::rename(entry, game_.path() / next.newName);
+            break;
+        case NextStep::Action::MoveOut:
+            if (!movable(entry)) {
+                ++counts_.folderTakenOut;
+                FAIL_CHECK("the next step takes a folder with something in it out of the game "
+                           "folder");
+                return false;
+            }
+            fs::rename(entry, game_.path().parent_path() / ("moved out " + std::to_string(steps_)));
+            break;
+        case NextStep::Action::PutIn:
+            if (fs::exists(fs::symlink_status(entry))) {
+                FAIL_CHECK("a folder to put in is there already");
+                return false;
+            }
+            game_.add(literal(next.name), "plimo");
+            break;
+        }
+        if (next.action != NextStep::Action::Click) {
+            if (next.via)
+                clicks.push_back(*next.via);
+            if (next.clickAgain)
+                clicks.push_back(clicked);
+        }
+        for (const Switch button : clicks) {
+            if (const std::optional<FailureReport> again = click(game_, button)) {
+                if (!follow(*again, button))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    [[nodiscard]] bool movable(const fs::path &entry) const
+    {
+        const fs::file_status status = fs::symlink_status(entry);
+        if (fs::is_symlink(status))
+            return true;
+        return !fs::is_directory(status) || fs::is_empty(entry);
+    }
+
+    const GameFolder &game_;
+    Counts &counts_;
+    std::set<std::string> seen_;
+    int steps_ = 0;
+};
+
+void checkClick(const Arrangement &arrangement, Switch clicked, Counts &counts)
 {
     CAPTURE(describe(arrangement, clicked));
     GameFolder game;
@@ -276,7 +493,7 @@ void checkClick(const std::array<Kind, 3> &arrangement, Switch clicked, Counts &
     const std::string after = game.state();
     if (succeeded(outcome)) {
         for (const FolderName name : namesRenamedBy(clicked)) {
-            const Kind kind = arrangement.at(static_cast<std::size_t>(name));
+            const Kind kind = kindAt(arrangement, name);
             if (kind != Kind::Missing && !isFolderKind(kind)) {
                 ++counts.renamedWhatIsNoFolder;
                 FAIL_CHECK("a click renamed what is not a folder");
@@ -290,6 +507,7 @@ void checkClick(const std::array<Kind, 3> &arrangement, Switch clicked, Counts &
     REQUIRE(report);
     CAPTURE(report->summary);
 
+    const Counts was = counts;
     if (after != before) {
         ++counts.changedWhenRefused;
         FAIL_CHECK("a click that failed changed the game folder: " << after);
@@ -297,6 +515,10 @@ void checkClick(const std::array<Kind, 3> &arrangement, Switch clicked, Counts &
     if (!stateIsTrue(report->summary, arrangement)) {
         ++counts.wrongState;
         FAIL_CHECK("the state sentence does not say what the disk holds");
+    }
+    if (roleOverWhatHoldsNoSet(report->summary, arrangement)) {
+        ++counts.roleOverEmpty;
+        FAIL_CHECK("a sentence of roles is said over a name that holds no set");
     }
     if (!blameIsTrue(*report, outcome, arrangement, clicked)) {
         ++counts.wrongBlame;
@@ -306,7 +528,28 @@ void checkClick(const std::array<Kind, 3> &arrangement, Switch clicked, Counts &
         ++counts.saysDelete;
         FAIL_CHECK("the report says delete");
     }
-    follow(game, *report, clicked, arrangement, counts);
+    if (renamesASetAway(report->next, arrangement) && aStrayWouldDo(arrangement)) {
+        ++counts.setRenamedAway;
+        FAIL_CHECK("a set is renamed out of the buttons' reach where moving out a stray entry "
+                   "would do");
+    }
+    Player player(game, counts);
+    const bool followed = player.follow(*report, clicked);
+    // With two sets under the three names, the cycle's own arrangements can all be reached.
+    const auto sets = std::count_if(arrangement.begin(), arrangement.end(), [](Kind kind) {
+        return holdsSet(kind) || kind == Kind::Twins;
+    });
+    if (followed && sets == 2 && !whereWanted(game, clicked)) {
+        ++counts.notWhereWanted;
+        FAIL_CHECK(
+            "following the advice does not lead where the click was meant to: " << game.state());
+    }
+    const auto total = [](const Counts &c) {
+        return c.wrongState + c.roleOverEmpty + c.wrongBlame + c.changedWhenRefused + c.loops +
+               c.folderTakenOut + c.setRenamedAway + c.notWhereWanted + c.saysDelete;
+    };
+    if (total(counts) != total(was))
+        ++counts.misleading;
 }
 
 } // namespace
@@ -320,12 +563,15 @@ TEST_CASE("every arrangement of entries under the three names, with every button
                 for (const Switch clicked : buttons)
                     checkClick({sound, sound1, sound2}, clicked, counts);
 
-    MESSAGE(counts.clicks << " clicks, " << counts.failing << " failing; wrong state "
-                          << counts.wrongState << ", wrong blame " << counts.wrongBlame
-                          << ", changed though failed " << counts.changedWhenRefused << ", loops "
-                          << counts.loops << ", folders taken out " << counts.folderTakenOut
-                          << ", says delete " << counts.saysDelete << ", renamed what is no folder "
-                          << counts.renamedWhatIsNoFolder);
+    MESSAGE(
+        counts.clicks << " clicks, " << counts.failing << " failing, " << counts.misleading
+                      << " misleading: wrong state " << counts.wrongState << ", roles over no set "
+                      << counts.roleOverEmpty << ", wrong blame " << counts.wrongBlame
+                      << ", changed though failed " << counts.changedWhenRefused << ", loops "
+                      << counts.loops << ", folders taken out " << counts.folderTakenOut
+                      << ", sets renamed away " << counts.setRenamedAway << ", not where wanted "
+                      << counts.notWhereWanted << ", says delete " << counts.saysDelete
+                      << ", renamed what is no folder " << counts.renamedWhatIsNoFolder);
 }
 
 // The same table in every language the program carries, each click made once and its report
@@ -461,7 +707,8 @@ struct English
 
 } // namespace
 
-TEST_CASE("every arrangement with every button, its report in every language")
+TEST_CASE("every arrangement of entries under the three names, with every button, in every "
+          "language")
 {
     const English afterwards;
     const std::vector<std::string> english = catalogTemplateTexts();

@@ -294,6 +294,38 @@ TEST_CASE("each reason of the system in its own words")
           static_cast<std::ptrdiff_t>(rows.size()) - 1);
 }
 
+#ifdef _WIN32
+TEST_CASE("Windows' own numbers for the same reasons get the same words")
+{
+    struct Row
+    {
+        DWORD error;
+        std::string phrase;
+    };
+    const std::initializer_list<Row> rows = {
+        {ERROR_CRC, "The drive that holds the game folder reports an error"},
+        {ERROR_NOT_READY, "The drive that holds the game folder reports an error"},
+        {ERROR_DEVICE_NOT_CONNECTED, "The drive that holds the game folder reports an error"},
+        {ERROR_DISK_FULL, "The drive that holds the game folder is full"},
+        {ERROR_HANDLE_DISK_FULL, "The drive that holds the game folder is full"},
+        {ERROR_WRITE_PROTECT, "The drive that holds the game folder is read-only"},
+        {ERROR_NOT_SAME_DEVICE, R"("sound" and "sound2" would lie on different drives)"},
+        {ERROR_CANT_RESOLVE_FILENAME, "leads round in a circle"},
+        {ERROR_FILENAME_EXCED_RANGE, "The path of the game folder is too long"},
+        {ERROR_LOCK_VIOLATION, "is using files in the game folder"},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(row.error);
+        const StepFailure failure{soundToSound2,
+                                  {static_cast<int>(row.error), WindowsErrorCategory::instance()}};
+        const FailureReport report =
+            failureReport(Switch::DisableAllSounds, outcome::NothingChanged{failure}, normal);
+        INFO(report.summary);
+        CHECK(report.next.text.find(row.phrase) != std::string::npos);
+    }
+}
+#endif
+
 TEST_CASE("busy: the entry that is a mount point is named, by the device it lies on")
 {
     const StepFailure busy = failed(soundToSound2, std::errc::device_or_resource_busy);
