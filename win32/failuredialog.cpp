@@ -162,8 +162,9 @@ bool FailureDialog::startElevated(HWND dialog)
     const DWORD error = GetLastError();
     if (error == ERROR_CANCELLED)
         return false;
-    const std::wstring text =
-        L"The program could not be started as administrator: " + systemWords(error) + L".";
+    const std::wstring text = switching::wideFromUtf8(
+        description::sentence("The program could not be started as administrator: %1$s.",
+                              {switching::utf8FromWide(systemWords(error))}));
     MessageBoxW(dialog, text.c_str(), switching::wideFromUtf8(description::caption).c_str(),
                 MB_OK | MB_ICONERROR);
     return false;
