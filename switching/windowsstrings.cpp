@@ -83,6 +83,17 @@ std::wstring verbatimPath(const std::filesystem::path &path)
     return text;
 }
 
+std::wstring plainPath(const std::wstring &path)
+{
+    constexpr std::wstring_view share = LR"(\\?\UNC\)";
+    constexpr std::wstring_view local = LR"(\\?\)";
+    if (path.starts_with(share))
+        return LR"(\\)" + path.substr(share.size());
+    if (path.starts_with(local) && driveLetter(std::wstring_view(path).substr(local.size())))
+        return path.substr(local.size());
+    return path;
+}
+
 namespace {
 
 std::wstring wideFrom(std::string_view text, UINT codePage)

@@ -21,7 +21,9 @@ public:
     AccessibleNames(AccessibleNames &&) = delete;
     AccessibleNames &operator=(AccessibleNames &&) = delete;
 
-    void name(HWND control, std::string_view name, std::string_view description);
+    // False where the service could not be had or did not take a name: the control keeps the
+    // name its text gives, and the caller may try again when it is next asked.
+    bool name(HWND control, std::string_view name, std::string_view description);
     // Before the controls go: the service keeps what it was told until then.
     void forgetAll();
 

@@ -29,8 +29,9 @@ std::wstring systemWords(DWORD error)
 
 // The shell takes no verbatim path and none longer than MAX_PATH; the folder's short name,
 // where the drive keeps short names, often fits.
-std::wstring shellPath(const std::wstring &folder)
+std::wstring shellPath(const std::wstring &path)
 {
+    std::wstring folder = switching::plainPath(path);
     if (folder.size() < MAX_PATH)
         return folder;
     const std::wstring verbatim = switching::verbatimPath(folder);
@@ -39,13 +40,7 @@ std::wstring shellPath(const std::wstring &folder)
         return folder;
     std::wstring shortened(needed, L'\0');
     shortened.resize(GetShortPathNameW(verbatim.c_str(), shortened.data(), needed));
-    constexpr std::wstring_view unc = L"\\\\?\\UNC\\";
-    constexpr std::wstring_view local = L"\\\\?\\";
-    if (shortened.starts_with(unc))
-        return L"\\\\" + shortened.substr(unc.size());
-    if (shortened.starts_with(local))
-        return shortened.substr(local.size());
-    return shortened;
+    return switching::plainPath(shortened);
 }
 
 // The shell, loaded only when a report needs it, opens a file or a folder with the verb given.
@@ -54,7 +49,8 @@ bool shellExecute(HWND owner, const wchar_t *verb, const std::wstring &file,
 {
     SHELLEXECUTEINFOW request{};
     request.cbSize = sizeof request;
-    request.fMask = SEE_MASK_FLAG_NO_UI;
+    // The program may end right after: the shell finishes starting what it was asked to first.
+    request.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
     request.hwnd = owner;
     request.lpVerb = verb;
     request.lpFile = file.c_str();
@@ -105,7 +101,10 @@ FailureDialog::Closed FailureDialog::show(HWND owner, const description::Failure
     config.nDefaultButton = IDOK;
     config.pfCallback = notified;
     config.lpCallbackData = reinterpret_cast<LONG_PTR>(&shown); // NOLINT(*-reinterpret-cast)
-    if (FAILED(TaskDialogIndirect(&config, nullptr, nullptr, nullptr)))
+    using ShowTaskDialog = HRESULT(WINAPI *)(const TASKDIALOGCONFIG *, int *, int *, BOOL *);
+    const auto showTaskDialog =
+        systemlibrary::function<ShowTaskDialog>(L"comctl32.dll", "TaskDialogIndirect");
+    if (showTaskDialog == nullptr || FAILED(showTaskDialog(&config, nullptr, nullptr, nullptr)))
         MessageBoxW(owner, (summary + L"\n\n" + details).c_str(), title.c_str(),
                     MB_OK | (report.alreadyDone ? MB_ICONINFORMATION : MB_ICONERROR));
     return shown.startedElevated ? Closed::StartedElevated : Closed::Dismissed;

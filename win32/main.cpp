@@ -1,11 +1,14 @@
 #include "appfolder.h"
 #include "com.h"
+#include "systemlibrary.h"
 #include "zedorarava.h"
 
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
 {
+    systemlibrary::searchSystemFolderOnly();
+    systemlibrary::loadDelayedBySystem();
     int exitCode = 1;
     {
         ZedorArava window(instance, switching::applicationFolder);

@@ -4,6 +4,30 @@
 
 namespace systemlibrary {
 
+bool searchSystemFolderOnly()
+{
+    // Kernel32 is loaded into every process: looking a function up there loads nothing.
+    using SetDefaultDllDirectories = BOOL(WINAPI *)(DWORD);
+    HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+    const auto restrict = kernel == nullptr
+                              ? nullptr
+                              : reinterpret_cast<SetDefaultDllDirectories>( // NOLINT
+                                    reinterpret_cast<void *>(               // NOLINT
+                                        GetProcAddress(kernel, "SetDefaultDllDirectories")));
+    // Without it, at least the working folder leaves the search.
+    if (restrict == nullptr || restrict(LOAD_LIBRARY_SEARCH_SYSTEM32) == FALSE) {
+        SetDllDirectoryW(L"");
+        return false;
+    }
+    return true;
+}
+
+void loadDelayedBySystem()
+{
+    // The visual styles' drawing of translucent parts.
+    load(L"msimg32.dll");
+}
+
 HMODULE load(const wchar_t *name)
 {
     if (HMODULE loaded = GetModuleHandleW(name); loaded != nullptr)

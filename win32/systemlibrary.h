@@ -7,6 +7,22 @@
 // older Windows lacks is nullptr rather than a program that does not start.
 namespace systemlibrary {
 
+// From here on every DLL loaded into the process, by the program or by the system's own
+// DLLs on its behalf, comes from the system folder: a game folder is full of DLLs named like
+// system ones (a mod loader's version.dll, a patch's dinput8.dll), and one of them would run
+// inside the program, with an administrator's rights in the elevated copy. The executable
+// imports only DLLs that Windows always takes from its own folder, so nothing is loaded
+// before this runs; it is the first thing the program does. False where the system cannot
+// restrict the search (Windows 7 without its 2011 loader update).
+bool searchSystemFolderOnly();
+
+// Some loaders (wine's) resolve a system DLL's delayed imports by the old search order, beside
+// the program first, whatever the program asked for: the DLLs that the window's system code
+// delays are loaded from the system folder before it can ask for them, and are found loaded.
+// (The input methods' COM, which wine's input methods delay, is never needed: see
+// ZedorArava::create.)
+void loadDelayedBySystem();
+
 // The DLL from the system folder alone, never one beside the program; loaded once.
 HMODULE load(const wchar_t *name);
 

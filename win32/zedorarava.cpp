@@ -4,6 +4,7 @@
 #include "failuredialog.h"
 #include "mainwindow.h"
 #include "resource.h"
+#include "systemlibrary.h"
 #include "windowsstrings.h"
 
 #include <commctrl.h>
@@ -28,6 +29,11 @@ constexpr UINT_PTR scrollTimer = 1;
 // and Escape.
 constexpr int firstControlId = 100;
 constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+HBRUSH colourBrush(int systemColour)
+{
+    return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(systemColour + 1)); // NOLINT
+}
 
 int idFor(Role role)
 {
@@ -88,8 +94,21 @@ ZedorArava::~ZedorArava()
 
 bool ZedorArava::create(int showCommand)
 {
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
+    // The window takes no typed text, so no input method serves it: without them no input
+    // method window is made for its windows, and nothing the input methods load (COM, which
+    // wine's load by the old search order, beside the program first) is loaded at all.
+    using DisableInputMethods = BOOL(WINAPI *)(DWORD);
+    if (const auto disable =
+            systemlibrary::function<DisableInputMethods>(L"imm32.dll", "ImmDisableIME"))
+        disable(static_cast<DWORD>(-1)); // every thread of the program
+    // The common controls come from the system's side-by-side store, loaded only now that
+    // nothing is looked for beside the program; without them the buttons keep the old look.
+    using InitialiseControls = BOOL(WINAPI *)(const INITCOMMONCONTROLSEX *);
+    if (const auto initialise =
+            systemlibrary::function<InitialiseControls>(L"comctl32.dll", "InitCommonControlsEx")) {
+        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+        initialise(&controls);
+    }
 
     WNDCLASSEXW main{};
     main.cbSize = sizeof main;
@@ -100,15 +119,16 @@ bool ZedorArava::create(int showCommand)
                                                  IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                  GetSystemMetrics(SM_CYSMICON), 0));
     main.hCursor = LoadCursorW(nullptr, IDC_ARROW); // NOLINT(*-pro-type-cstyle-cast)
-    // A system colour as the class brush follows the user's scheme by itself.
-    main.hbrBackground = GetSysColorBrush(static_cast<int>(description::windowBackground));
+    // A system colour's index plus one, as the class brush, is no brush the program holds: the
+    // system paints with the colour as it is at that moment, so a change of scheme is followed.
+    main.hbrBackground = colourBrush(static_cast<int>(description::windowBackground));
     main.lpszClassName = windowClass;
     WNDCLASSEXW frame = main;
     frame.lpfnWndProc = creditsFrameProcedure;
     frame.hIcon = nullptr;
     frame.hIconSm = nullptr;
     frame.hbrBackground =
-        GetSysColorBrush(static_cast<int>(*description::control(Role::CreditsFrame).background));
+        colourBrush(static_cast<int>(*description::control(Role::CreditsFrame).background));
     frame.lpszClassName = creditsFrameClass;
     if (RegisterClassExW(&main) == 0 || RegisterClassExW(&frame) == 0)
         return false;
@@ -308,21 +328,26 @@ void ZedorArava::nameControls()
 
 // The names and descriptions beyond the controls' texts go to the accessibility service, and
 // that needs COM: both wait until a screen reader or another such client first asks the
-// window about itself.
+// window about itself. Where the service took a name of none, the next question tries again;
+// the controls keep the names their texts give meanwhile.
 void ZedorArava::annotateControls()
 {
-    if (annotated_)
+    if (annotated_ || annotationTries_ == 0)
         return;
-    annotated_ = true;
+    --annotationTries_;
+    bool taken = true;
     for (const description::Control &row : description::controls()) {
         HWND control = controlFor(row.role);
         if (row.kind == Kind::PictureBox)
             // What the frame is, its own name, describes it.
-            names_.name(control, description::control(Role::Credits).text, row.accessibleName);
+            taken = names_.name(control, description::control(Role::Credits).text,
+                                row.accessibleName) &&
+                    taken;
         else if (control != nullptr &&
                  (!row.accessibleName.empty() || !row.accessibleDescription.empty()))
-            names_.name(control, row.accessibleName, row.accessibleDescription);
+            taken = names_.name(control, row.accessibleName, row.accessibleDescription) && taken;
     }
+    annotated_ = taken;
 }
 
 void ZedorArava::chainTabOrder()
@@ -374,8 +399,9 @@ void ZedorArava::layOut()
         if (controlFor(row.role) == nullptr)
             continue;
         const twips::Rect rect = twips::toPixels(row.rect, dpi_);
+        // The old pixels, drawn at another size, are never copied to the new place.
         SetWindowPos(controlFor(row.role), nullptr, rect.left, rect.top, rect.width, rect.height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     }
 }
 
@@ -444,7 +470,10 @@ void ZedorArava::onDpiChanged(int newDpi, const RECT &suggested)
     createFonts();
     layOut();
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    // Every pixel was drawn at the old dpi: the whole window and every control paint afresh.
+    RedrawWindow(window_, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 HBRUSH ZedorArava::onColour(HDC context, HWND control)

@@ -76,5 +76,7 @@ private:
     int creditsTop_ = 0; // in the frame's pixels
     AccessibleNames names_;
     bool annotated_ = false;
+    // A service that keeps failing is not asked at every question a screen reader puts.
+    int annotationTries_ = 3;
     HBITMAP picture_ = nullptr;
 };

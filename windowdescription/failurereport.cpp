@@ -1000,7 +1000,7 @@ std::optional<FailureReport> failureReport(Switch clicked, const switching::Swit
     const StepFailure *failure = firstFailure(run.outcome);
     const switching::RenameRights rights =
         failure != nullptr && kindOfError(failure->error) == ErrorKind::AccessDenied
-            ? switching::renameRights(run.folder)
+            ? switching::renameRights(run.folder, switching::folderLiteral(failure->step.from))
             : switching::RenameRights::Unknown;
     return failureReport(clicked, run.outcome, SoundArrangement::lookAt(run.folder), run.folder,
                          rights);

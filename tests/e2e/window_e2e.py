@@ -17,8 +17,8 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 import wineprefix  # noqa: E402
 from harness import (ITEM_ONLY, NORMAL, RUN, SILENT, Failure, Game, Native,  # noqa: E402
-                     Program, Wine, check, describe, expect_state, expect_unchanged,
-                     read_layout, wait_for, xdotool, pixels)
+                     Program, Wine, check, describe, expect_state, expect_unchanged, lay,
+                     read_layout, state, wait_for, xdotool, pixels)
 from xvfb import Display  # noqa: E402
 
 
@@ -227,6 +227,42 @@ def folder_removed_while_open(program, game):
     check(program.alive(), "the window did not survive")
 
 
+def program_moved_to_another_game(program, game):
+    """The running program moved into another game folder on the same drive, as the system
+    moves a file (under wine by a Windows program, so that wine's server sees it): a click
+    switches the folders beside it there; where the system cannot tell the program's new place,
+    the click changes nothing in either game and says so."""
+    other = game.root / "Andere Spiele" / "Zweites Spiel"
+    other.mkdir(parents=True)
+    lay(other, NORMAL)
+    if isinstance(RUN.platform, Wine):
+        moved = subprocess.run(["wine", "cmd", "/c", "move", windows_path(game.folder /
+                                RUN.program_name), windows_path(other / RUN.program_name)],
+                               cwd=game.elsewhere, timeout=120,
+                               env={**os.environ, **RUN.platform.environment()},
+                               **wineprefix.QUIET).returncode
+    else:
+        (game.folder / RUN.program_name).rename(other / RUN.program_name)
+        moved = 0
+    check(moved == 0 and (other / RUN.program_name).exists(),
+          f"the running program could not be moved (status {moved})")
+    program.click("Enablecmd")
+    if RUN.platform.follows_moved_folder:
+        check(wait_for(lambda: state(other) == SILENT),
+              f"the game the program was moved to holds {state(other)!r}, expected {SILENT!r}")
+        check(not program.reports(), "a report appeared")
+    else:
+        program.dismiss_report()
+        check(state(other) == NORMAL, f"the second game's folders changed to {state(other)!r}")
+    check(game.state() == NORMAL, f"the first game's folders changed to {game.state()!r}")
+    check(program.alive(), "the window did not survive")
+
+
+def windows_path(path):
+    """A Linux path as wine names it: through its Z: drive, which is /."""
+    return "Z:" + str(path).replace("/", "\\")
+
+
 def set_replaced_by(kind):
     def case(program, game):
         kept = game.root / "full set kept aside"
@@ -324,6 +360,8 @@ CASES = [
     ("two copies on one game folder", NORMAL, two_copies_on_one_folder),
     ("game folder renamed while the window is open", NORMAL, folder_renamed_while_open),
     ("game folder removed while the window is open", NORMAL, folder_removed_while_open),
+    ("the running program moved to another game folder", NORMAL,
+     program_moved_to_another_game),
     ("a set replaced by a file while running", NORMAL, set_replaced_by("file")),
     ("a set replaced by a symbolic link while running", NORMAL, set_replaced_by("link")),
 ]
@@ -450,6 +488,187 @@ def run_at_dpi(display, program_path, dpi):
         expect_state(game, SILENT)
 
 
+def client_pixels(program, size=None):
+    """The client area's RGB rows, the credits frame's inside blanked, since they move; only
+    the part of size (width, height) from the top left where that is given."""
+    width, image = program.capture()
+    left, top = RUN.platform.client_origin(program)
+    client_width, client_height = size or (value * program.dpi // 96
+                                           for value in pixels(RUN.layout.client))
+    frame_left, frame_top, frame_width, frame_height = pixels(RUN.layout.controls["picHolder"],
+                                                              program.dpi)
+    border = RUN.layout.border * program.dpi // 96
+    rows = []
+    for y in range(client_height):
+        start = 3 * (width * (top + y) + left)
+        row = bytearray(image[start:start + 3 * client_width])
+        if frame_top + border <= y < frame_top + frame_height - border:
+            blank = slice(3 * (frame_left + border), 3 * (frame_left + frame_width - border))
+            row[blank] = bytes(len(row[blank]))
+        rows.append(bytes(row))
+    return rows
+
+
+def settled_client(program, size=None):
+    """The client area, once it has stayed the same for half a second."""
+    seen = []
+
+    def same():
+        seen.append(client_pixels(program, size))
+        if len(seen) > 1 and seen[-1] == seen[-2]:
+            return True
+        time.sleep(0.5)
+        return False
+    check(wait_for(same, timeout=15), "the window kept changing outside the credits")
+    return seen[-1]
+
+
+def found_afresh(program):
+    """Where the program's client area is, looked for in its own picture: X may give a new
+    window the number of one that is gone, whose place is remembered."""
+    RUN.platform.origins.pop(program.window, None)
+    RUN.platform.client_origin(program)
+    return program
+
+
+def run_after_dpi_change(display, program_path):
+    """Started at 192 dpi and moved to a 96-dpi monitor, the window is drawn exactly as one
+    started at 96 dpi, but for the moving credits: no piece of its 192-dpi picture is left.
+    It takes the rectangle the system suggests; wine still draws the frame at the system's
+    192 dpi, which leaves a smaller client area, so the part both windows show is compared.
+    The pointer rests away from both, so that no button is lit by it in one and not in the
+    other."""
+    change_dpi = Path(os.environ["PLIMO_CHANGE_DPI"])
+    width, height = display.size.split("x")[:2]
+    xdotool(display.name, "mousemove", str(int(width) - 1), str(int(height) - 1))
+    with private_prefix("dpi-change") as (prefix, game, running):
+        environment = {**os.environ, "DISPLAY": display.name,
+                       **RUN.platform.environment(prefix)}
+        for key in (r"HKCU\Control Panel\Desktop", r"HKCU\Software\Wine\Fonts"):
+            subprocess.run(["wine", "reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD",
+                            "/d", "192", "/f"], env=environment, check=True, timeout=120,
+                           **wineprefix.QUIET)
+        program = found_afresh(Program(display, program_path, game, None,
+                                       RUN.platform.environment(prefix), dpi=192))
+        running.append(program)
+        shutil.copy2(change_dpi, game.elsewhere / change_dpi.name)
+        subprocess.run(["wine", str(game.elsewhere / change_dpi.name), "96", RUN.layout.caption],
+                       cwd=game.elsewhere, env=environment, check=True, timeout=120,
+                       **wineprefix.QUIET)
+        program.dpi = 96
+
+        def drawn_at_96():
+            """The picture is found at its own size: the window is drawn at 96 dpi."""
+            RUN.platform.origins.pop(program.window, None)
+            return Wine.find_picture(program)
+        check(wait_for(drawn_at_96, timeout=5), "the window was not drawn at 96 dpi")
+        RUN.platform.client_origin(program)
+        shown = tuple(int(value) for value in RUN.platform.client_size(program).split("x"))
+        size = tuple(min(a, b) for a, b in zip(shown, pixels(RUN.layout.client)))
+        moved = settled_client(program, size)
+        picture = RUN.platform.screenshot.replace("window", "window-96dpi-after-192", 1)
+        program.screenshot(RUN.artefacts / picture)
+        program.click("Enablecmd")
+        expect_state(game, SILENT)
+    fresh_game = Game(NORMAL)
+    try:
+        fresh = found_afresh(Program(display, program_path, fresh_game))
+        try:
+            expected = settled_client(fresh, size)
+            reference = RUN.platform.screenshot.replace("window", "window-96dpi", 1)
+            fresh.screenshot(RUN.artefacts / reference)
+        finally:
+            fresh.close()
+    finally:
+        fresh_game.cleanup()
+    differing = [(x, y) for y, (got, want) in enumerate(zip(moved, expected))
+                 for x in range(size[0]) if got[3 * x:3 * x + 3] != want[3 * x:3 * x + 3]]
+    check(not differing, f"after the move from 192 to 96 dpi {len(differing)} pixels differ from "
+                         f"a window started at 96 dpi, first {differing[:3]}; see {picture} "
+                         f"and {reference}")
+
+
+# Names that mod loaders, patches and overlays ship in game folders, and names of DLLs that
+# the window's system code loads or delays.
+PLANTED_DLLS = ("version", "winmm", "dinput8", "dsound", "uxtheme", "dwmapi", "comctl32",
+                "imm32", "ole32", "oleaut32", "oleacc", "msimg32", "usp10", "shell32",
+                "shlwapi", "shcore", "propsys", "windowscodecs", "dbghelp", "winhttp", "wininet",
+                "d3d9", "d3d11", "dxgi", "opengl32", "xinput1_3", "msctf", "riched20",
+                "cryptbase", "bcrypt", "secur32", "setupapi", "winspool", "comdlg32",
+                "iphlpapi", "hid", "powrprof", "textinputframework")
+
+
+def sound_state(game):
+    """The folder's arrangement, the planted DLLs left out."""
+    return " ".join(word for word in game.state().split() if word.startswith("sound"))
+
+
+def planted_loads(folder):
+    """The planted DLLs that were loaded: each leaves a mark beside itself."""
+    return sorted(mark.name[:-len(".dll.loaded")] for mark in folder.glob("*.dll.loaded"))
+
+
+def loads_from(trace, folder_name):
+    """The loader's lines, from wine's +loaddll trace, for the DLLs loaded from the folder."""
+    return [line.strip() for line in trace.splitlines()
+            if "loaddll" in line and folder_name in line and ".dll" in line.lower()]
+
+
+def run_with_planted_dlls(display, program_path):
+    """DLLs under the names of system ones in the game folder, each looked for there first
+    (native before wine's own): the program loads none of them, but those that wine's loader
+    takes into every program before the program's first instruction; and the window, a report
+    and a switch still work."""
+    planted_dll = Path(os.environ["PLIMO_PLANTED_DLL"])
+    bare = Path(os.environ["PLIMO_BARE_WINDOW"])
+    with private_prefix("planted") as (prefix, game, running):
+        overrides = ",".join(PLANTED_DLLS) + "=n,b;" + wineprefix.environment(prefix)[
+            "WINEDLLOVERRIDES"]
+        environment = {**os.environ, "DISPLAY": display.name, **RUN.platform.environment(prefix),
+                       "WINEDLLOVERRIDES": overrides, "WINEDEBUG": "+loaddll"}
+        for name in PLANTED_DLLS:
+            shutil.copyfile(planted_dll, game.folder / f"{name}.dll")
+        shutil.copy2(bare, game.folder / bare.name)
+
+        def bare_run(*arguments):
+            subprocess.run(["wine", str(game.folder / bare.name), *arguments, "--no-window"],
+                           cwd=game.elsewhere, env=environment, timeout=120, **wineprefix.QUIET)
+            loaded = planted_loads(game.folder)
+            for mark in game.folder.glob("*.dll.loaded"):
+                mark.unlink()
+            return loaded
+
+        # What wine's loader itself takes from beside any program; planted, these copies,
+        # which export nothing, would keep every program from starting.
+        at_start = bare_run()
+        print(f"    wine's loader takes from beside any program: {', '.join(at_start) or 'none'}")
+        for name in at_start:
+            (game.folder / f"{name}.dll").unlink()
+        # A program that loads by the old order does find a planted DLL.
+        check(bare_run("--load", "dinput8.dll") == ["dinput8"],
+              "the planted dinput8.dll was not loaded by a program that asks for it by name: "
+              "the planted DLLs do not show what they should")
+        (game.folder / bare.name).unlink()
+
+        program = found_afresh(Program(display, program_path, game, None,
+                                       {"WINEDLLOVERRIDES": overrides, "WINEDEBUG": "+loaddll"}))
+        running.append(program)
+        program.click("Disablecmd")
+        reports = wait_for(program.reports, timeout=10)
+        check(reports, "no report appeared for a switch that cannot be made")
+        program.dismiss_report()
+        check(program.alive(), "the window did not survive the report")
+        program.click("Enablecmd")
+        check(wait_for(lambda: sound_state(game) == SILENT),
+              f"folders are {sound_state(game)!r}, expected {SILENT!r}")
+        program.close()
+        loaded = planted_loads(game.folder)
+        lines = loads_from(program.said(), game.folder.name.encode("ascii", "backslashreplace")
+                           .decode()[:5])
+        check(not loaded, f"planted DLLs loaded from the game folder: {', '.join(loaded)}; "
+                          "the loader's lines: " + " | ".join(lines[:8]))
+
+
 def run_key_rows(display, program_path, only):
     """Every keyboard row in one start of the program; a row that fails leaves the focus
     unknown, so the rows after it are started afresh."""
@@ -514,7 +733,11 @@ def run_cases(display, program_path):
 
     if isinstance(RUN.platform, Wine):
         for name, run in (("a game on a network share switches", run_on_a_share),
-                          ("the window at 192 dpi", lambda d, p: run_at_dpi(d, p, 192))):
+                          ("the window at 192 dpi", lambda d, p: run_at_dpi(d, p, 192)),
+                          ("moved from 192 to 96 dpi, the window is drawn afresh",
+                           run_after_dpi_change),
+                          ("DLLs planted in the game folder are never loaded",
+                           run_with_planted_dlls)):
             if only not in name:
                 continue
             try:

@@ -1,9 +1,71 @@
 // The paths the Windows program hands the system: every form a game folder can be named by,
-// made verbatim by the program's own grammar.
-
-#ifdef _WIN32
+// made verbatim by the program's own grammar; and what a folder's rights say of a rename there.
 
 #include "folderrights.h"
+
+#include <doctest/doctest.h>
+
+#include <optional>
+
+TEST_CASE("start as administrator is offered only where the rights deny the user and would "
+          "grant an administrator, on this machine")
+{
+    using switching::RenameRights;
+    using switching::detail::PathKind;
+    using switching::detail::RenameAccess;
+    constexpr RenameAccess everything{true, true, true};
+    // The installers' "Modify": the entry may be deleted, the folder gives no child away.
+    constexpr RenameAccess modify{true, false, true};
+    constexpr RenameAccess childrenOnly{true, true, false};
+    constexpr RenameAccess readOnly{false, false, false};
+    constexpr RenameAccess noNewName{false, true, true};
+    constexpr RenameAccess nothingTakenAway{true, false, false};
+    struct Row
+    {
+        const char *name = nullptr;
+        std::optional<RenameAccess> user;
+        std::optional<RenameAccess> administrator;
+        bool elevated = false;
+        PathKind kind = PathKind::Local;
+        RenameRights expected = RenameRights::Unknown;
+    };
+    const std::initializer_list<Row> rows = {
+        {"full control", everything, everything, false, PathKind::Local, RenameRights::Allowed},
+        {"Modify, without deleting children", modify, everything, false, PathKind::Local,
+         RenameRights::Allowed},
+        {"children deleted by the folder's right", childrenOnly, everything, false, PathKind::Local,
+         RenameRights::Allowed},
+        {"Program Files", readOnly, everything, false, PathKind::Local,
+         RenameRights::AdministratorOnly},
+        {"no new name for the user", noNewName, modify, false, PathKind::Local,
+         RenameRights::AdministratorOnly},
+        {"nothing taken away by the user", nothingTakenAway, everything, false, PathKind::Local,
+         RenameRights::AdministratorOnly},
+        {"denied to administrators too", readOnly, readOnly, false, PathKind::Local,
+         RenameRights::Denied},
+        {"administrators may add but not take away", readOnly, nothingTakenAway, false,
+         PathKind::Local, RenameRights::Denied},
+        {"already elevated", readOnly, everything, true, PathKind::Local, RenameRights::Denied},
+        {"the administrators' rights unknown", readOnly, std::nullopt, false, PathKind::Local,
+         RenameRights::Unknown},
+        {"the user's rights unknown", std::nullopt, everything, false, PathKind::Local,
+         RenameRights::Unknown},
+        {"a share the user may change", modify, everything, false, PathKind::Network,
+         RenameRights::Allowed},
+        {"a share denied to the user", readOnly, everything, false, PathKind::Network,
+         RenameRights::Denied},
+        {"a share, elevated", readOnly, everything, true, PathKind::Network, RenameRights::Denied},
+        {"a share whose rights are unknown", std::nullopt, std::nullopt, false, PathKind::Network,
+         RenameRights::Unknown},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(row.name);
+        CHECK(switching::detail::decideRenameRights(row.user, row.administrator, row.elevated,
+                                                    row.kind) == row.expected);
+    }
+}
+
+#ifdef _WIN32
 #include "gamefolder.h"
 #include "soundarrangement.h"
 #include "switches.h"
@@ -45,6 +107,30 @@ TEST_CASE("every form of path is made verbatim, or left as the system must take 
     }
 }
 
+TEST_CASE("a verbatim path is given back in the form people and the shell know")
+{
+    struct Row
+    {
+        const wchar_t *given;
+        const wchar_t *plain;
+    };
+    const std::initializer_list<Row> rows = {
+        {LR"(\\?\C:\Games\Plimo)", LR"(C:\Games\Plimo)"},
+        {LR"(\\?\c:\)", LR"(c:\)"},
+        {LR"(\\?\UNC\nas\games\Plimo)", LR"(\\nas\games\Plimo)"},
+        {LR"(C:\Games\Plimo)", LR"(C:\Games\Plimo)"},
+        {LR"(\\nas\games)", LR"(\\nas\games)"},
+        // A volume named by its GUID has no other form.
+        {LR"(\\?\Volume{0b1c2d3e-0000-0000-0000-100000000000}\Games)",
+         LR"(\\?\Volume{0b1c2d3e-0000-0000-0000-100000000000}\Games)"},
+        {LR"(\\.\C:\Games)", LR"(\\.\C:\Games)"},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(switching::utf8FromWide(row.given));
+        CHECK(switching::plainPath(row.given) == row.plain);
+    }
+}
+
 TEST_CASE("a game folder named verbatim switches")
 {
     GameFolder game;
@@ -63,9 +149,22 @@ TEST_CASE("a folder of the user's own needs no administrator")
 {
     GameFolder game;
     game.lay(GameFolder::normal);
-    CHECK(switching::renameRights(game.path()) == switching::RenameRights::Allowed);
-    CHECK(switching::renameRights(game.path() / "no such folder") !=
+    CHECK(switching::renameRights(game.path(), "sound") == switching::RenameRights::Allowed);
+    CHECK(switching::renameRights(game.path(), "sound2") == switching::RenameRights::Allowed);
+    CHECK(switching::renameRights(game.path() / "no such folder", "sound") !=
           switching::RenameRights::AdministratorOnly);
+}
+
+TEST_CASE("a share, by its name or by a drive letter, is no place for an administrator")
+{
+    using switching::detail::PathKind;
+    using switching::detail::pathKindOf;
+    CHECK(pathKindOf(switching::verbatimPath(std::filesystem::path(LR"(\\nas\games\Plimo)"))) ==
+          PathKind::Network);
+    CHECK(pathKindOf(LR"(\\?\UNC\nas\games)") == PathKind::Network);
+    CHECK(pathKindOf(LR"(\\?\C:\Games\Plimo)") == PathKind::Local);
+    GameFolder game;
+    CHECK(pathKindOf(switching::verbatimPath(game.path())) == PathKind::Local);
 }
 
 TEST_CASE("only links and junctions are links; other reparse points are what they look like")

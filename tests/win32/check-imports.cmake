@@ -1,8 +1,11 @@
 # Fails unless the executable takes its code from Windows' own DLLs alone, so that a player
-# needs nothing beside it.
+# needs nothing beside it; and, of those, only from the known DLLs, which Windows always loads
+# from its own folder: whatever the loader brings in before the program's first instruction
+# can never be a DLL of the same name in the game folder. The others (the common controls,
+# the visual styles) are loaded once the program has barred its folder from the search.
 # -DOBJDUMP=... -DEXECUTABLE=...
-set(system_dlls ADVAPI32.dll COMCTL32.dll COMDLG32.dll GDI32.dll KERNEL32.dll msvcrt.dll
-                OLE32.dll SHELL32.dll USER32.dll UxTheme.dll)
+set(system_dlls ADVAPI32.dll COMDLG32.dll GDI32.dll KERNEL32.dll msvcrt.dll OLE32.dll
+                SHELL32.dll USER32.dll)
 execute_process(COMMAND ${OBJDUMP} -p ${EXECUTABLE} OUTPUT_VARIABLE headers
                 RESULT_VARIABLE failed)
 if(failed)
@@ -23,7 +26,8 @@ foreach(import IN LISTS imports)
         endif()
     endforeach()
     if(NOT known)
-        message(FATAL_ERROR "${EXECUTABLE} imports ${dll}, which Windows does not ship")
+        message(FATAL_ERROR "${EXECUTABLE} imports ${dll}, which is no DLL that Windows "
+                            "always loads from its own folder")
     endif()
     list(APPEND found ${dll})
 endforeach()

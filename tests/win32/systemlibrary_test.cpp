@@ -33,3 +33,19 @@ TEST_CASE("COM starts once, on first need, and ends")
         made->Release();
     com::end();
 }
+
+TEST_CASE("once the search is barred, a DLL beside the program is not loaded by its name")
+{
+    // planted_dll.dll, of this build, lies beside this test.
+    constexpr const wchar_t *planted = L"planted_dll.dll";
+    HMODULE found = LoadLibraryW(planted);
+    REQUIRE_MESSAGE(found != nullptr, "the planted DLL is not beside the test");
+    FreeLibrary(found);
+    REQUIRE(GetModuleHandleW(planted) == nullptr);
+
+    CHECK(systemlibrary::searchSystemFolderOnly());
+    CHECK(LoadLibraryW(planted) == nullptr);
+    CHECK(LoadLibraryExW(planted, nullptr, 0) == nullptr);
+    // What the system folder holds is still found.
+    CHECK(LoadLibraryW(L"msimg32.dll") != nullptr);
+}
