@@ -70,8 +70,9 @@ FailureDialog::FailureDialog(const description::FailureReport &report, const QSt
     ok->setFocus();
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     if (!gameFolder_.isEmpty()) {
-        QPushButton *open = buttons->addButton(qtString(description::openGameFolderCaption),
-                                               QDialogButtonBox::ActionRole);
+        QPushButton *open = buttons->addButton(
+            qtString(description::translated(description::openGameFolderCaption)),
+            QDialogButtonBox::ActionRole);
         open->setObjectName(QStringLiteral("openGameFolder"));
         open->setAutoDefault(false);
         connect(open, &QPushButton::clicked, this, &FailureDialog::openGameFolder);

@@ -234,7 +234,7 @@ void ZedorArava::press(Role role)
 {
     const description::WindowModel::Pressed pressed = model_.press(role);
     if (pressed.report) {
-        FailureDialog report(*pressed.report, windowTitle(), this);
+        FailureDialog report(*pressed.report, qtString(description::reportTitle()), this);
         report.exec();
     }
     if (pressed.exit)

@@ -71,12 +71,13 @@ bool shellExecute(HWND owner, const wchar_t *verb, const std::wstring &file,
 
 FailureDialog::Closed FailureDialog::show(HWND owner, const description::FailureReport &report)
 {
-    const std::wstring title = switching::wideFromUtf8(description::caption);
+    const std::wstring title = switching::wideFromUtf8(description::reportTitle());
     const std::wstring summary = switching::wideFromUtf8(report.summary);
     const std::wstring details = switching::wideFromUtf8(report.details);
-    const std::wstring openCaption = switching::wideFromUtf8(description::openGameFolderCaption);
+    const std::wstring openCaption =
+        switching::wideFromUtf8(description::translated(description::openGameFolderCaption));
     const std::wstring elevateCaption =
-        switching::wideFromUtf8(description::startAsAdministratorCaption);
+        switching::wideFromUtf8(description::translated(description::startAsAdministratorCaption));
     Shown shown{report.gameFolder.wstring()};
 
     std::vector<TASKDIALOG_BUTTON> buttons;
@@ -160,8 +161,9 @@ bool FailureDialog::startElevated(HWND dialog)
     const DWORD error = GetLastError();
     if (error == ERROR_CANCELLED)
         return false;
-    const std::wstring text =
-        L"The program could not be started as administrator: " + systemWords(error) + L".";
+    const std::wstring text = switching::wideFromUtf8(
+        description::sentence("The program could not be started as administrator: %1$s.",
+                              {switching::utf8FromWide(systemWords(error))}));
     MessageBoxW(dialog, text.c_str(), switching::wideFromUtf8(description::caption).c_str(),
                 MB_OK | MB_ICONERROR);
     return false;

@@ -590,12 +590,13 @@ NextStep accessDenied(Switch clicked, switching::RenameRights rights)
 {
     switch (rights) {
     case switching::RenameRights::AdministratorOnly:
-        return step(Action::StartAsAdministrator,
-                    sentence("Windows lets only an administrator change the game folder, as it "
-                             "does for every folder under %1$s: click %2$s below, then click "
-                             "%3$s again in the copy that starts.",
-                             {quotedText(programFiles), quotedText(startAsAdministratorCaption),
-                              quoted(clicked)}));
+        return step(
+            Action::StartAsAdministrator,
+            sentence("Windows lets only an administrator change the game folder, as it "
+                     "does for every folder under %1$s: click %2$s below, then click "
+                     "%3$s again in the copy that starts.",
+                     {quotedText(programFiles), quotedText(translated(startAsAdministratorCaption)),
+                      quoted(clicked)}));
     case switching::RenameRights::Allowed:
         return step(Action::CloseProgram,
                     sentence("You may change the game folder, so what refused it is the game or "

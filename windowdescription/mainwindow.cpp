@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "sentence.h"
 #include "texts.h"
 
 #include <algorithm>
@@ -161,6 +162,13 @@ twips::Rect creditsFrameInside(int dpi)
     const twips::Rect frame = twips::toPixels(control(Role::CreditsFrame).rect, dpi);
     const int border = creditsFrameBorder * dpi / twips::standardDpi;
     return {border, border, frame.width - 2 * border, frame.height - 2 * border};
+}
+
+std::string reportTitle()
+{
+    // TRANSLATORS: the title of a report's window. %1$s is the program's name and version,
+    // which stays first, as in the window's own caption.
+    return sentence("%1$s: the switch was not made", {caption});
 }
 
 } // namespace description

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "control.h"
+#include "translation.h"
 #include "twips.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,11 +21,17 @@ inline constexpr SystemColour windowBackground = SystemColour::ButtonShadow;
 // The credits frame's sunken border, in pixels on each side; the credits move inside it.
 inline constexpr int creditsFrameBorder = 2;
 
+// A failure report's title, in the report's language: the caption, and what the report is.
+std::string reportTitle();
+// A failure report's own buttons, in English; a report shows them translated.
 // The button of a failure report that shows the game folder.
-inline constexpr std::string_view openGameFolderCaption = "Open game folder";
+// TRANSLATORS: a button of the report.
+inline constexpr std::string_view openGameFolderCaption = translatable("Open game folder");
 // The button of a report on a folder that only an administrator may change: it starts this
 // program again, elevated, and this copy ends.
-inline constexpr std::string_view startAsAdministratorCaption = "Start as administrator";
+inline constexpr std::string_view startAsAdministratorCaption =
+    // TRANSLATORS: a button of the report, on Windows only.
+    translatable("Start as administrator");
 
 inline constexpr std::string_view timerName = "tmrScroll";
 inline constexpr int scrollInterval = 10; // milliseconds from one tick of the credits to the next

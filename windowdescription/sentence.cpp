@@ -1,12 +1,14 @@
 #include "sentence.h"
 
+#include "translation.h"
+
 #include <cstddef>
 
 namespace description {
 
 std::string sentence(const char *text, std::initializer_list<std::string_view> values)
 {
-    const std::string_view from(text);
+    const std::string_view from = translated(text);
     std::string result;
     result.reserve(from.size());
     for (std::size_t i = 0; i < from.size(); ++i) {

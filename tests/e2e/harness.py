@@ -438,8 +438,9 @@ class Program:
                          else "no client's window"))
 
     def windows(self):
+        """The window and its reports, whose titles begin with the caption."""
         return xdotool(self.display, "search", "--all", "--onlyvisible", "--pid",
-                       str(self.process.pid), "--name", f"^{RUN.layout.caption}$")
+                       str(self.process.pid), "--name", f"^{RUN.layout.caption}")
 
     def reports(self):
         return [window for window in self.windows() if window != self.window]

@@ -308,6 +308,48 @@ def set_replaced_by(kind):
     return case
 
 
+def german_locale():
+    """A German UTF-8 locale of the run's own, made once: the C library, and wine with it,
+    take the player's language from the locale, and the system makes only the C locales."""
+    folder = RUN.artefacts / "locales"
+    if not (folder / "de_DE.UTF-8" / "LC_MESSAGES").is_dir():
+        folder.mkdir(parents=True, exist_ok=True)
+        made = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8",
+                               str(folder / "de_DE.UTF-8")], capture_output=True, text=True,
+                              timeout=120)
+        check((folder / "de_DE.UTF-8" / "LC_MESSAGES").is_dir(),
+              f"localedef made no German locale: {made.stderr.strip()}")
+    return folder
+
+
+def report_in_german(program, game):
+    """Started by a German player, the program words its report in German, with a German
+    title and buttons, and a picture of it for people to read. Linux takes the language from
+    LANGUAGE; under wine LANG alone makes German the preferred UI language."""
+    program.close()
+    environment = {"LOCPATH": str(german_locale()), "LANG": "de_DE.UTF-8", "LC_ALL": "",
+                   "LC_MESSAGES": "", "LANGUAGE": ""}
+    if isinstance(RUN.platform, Native):
+        environment["LANGUAGE"] = "de"
+    german = Program(program.server, None, game,
+                     RUN.platform.command(game.folder / RUN.program_name), environment)
+    try:
+        before = game.state()
+        german.click(RESTORE_ALL)
+        report = german.expect_report()
+        title = " ".join(xdotool(german.display, "getwindowname", report))
+        check(title == f"{RUN.layout.caption}: Nicht umgeschaltet",
+              f"the report's title is {title!r}")
+        time.sleep(0.3)  # let it paint, for the picture kept for people to look at
+        german.screenshot(RUN.artefacts / RUN.platform.screenshot.replace("window", "report-de", 1),
+                          report)
+        german.dismiss_report()
+        check(game.state() == before, f"a failed click changed the folders to {game.state()!r}")
+        check(german.alive(), "the window did not survive the report")
+    finally:
+        german.close()
+
+
 CASES = [
     ("click disable all sounds", NORMAL, click_succeeds(DISABLE_ALL, SILENT)),
     ("click enable only plimo sound", SILENT, click_succeeds(ENABLE_ONLY_PLIMO, ITEM_ONLY)),
@@ -323,6 +365,7 @@ CASES = [
     ("restore when normal fails", NORMAL, click_fails(RESTORE_ALL, DISABLE_ALL, SILENT)),
     ("restore when silent fails", SILENT,
      click_fails(RESTORE_ALL, ENABLE_ONLY_PLIMO, ITEM_ONLY, picture="report")),
+    ("a report in German", SILENT, report_in_german),
     ("restore without sound2 is undone", "sound=full",
      click_fails(RESTORE_ALL, DISABLE_ALL, "sound2=full")),
     ("Exit ends the program with status 0", NORMAL, exit_by_mouse),

@@ -2,10 +2,12 @@
 #include "creditsscroller.h"
 #include "failuredialog.h"
 #include "gamefolder.h"
+#include "language.h"
 #include "mainwindow.h"
 #include "qtstring.h"
 #include "startup.h"
 #include "texts.h"
+#include "translation.h"
 #include "wrappingbutton.h"
 #include "zedorarava.h"
 
@@ -158,6 +160,7 @@ private slots:
     void tooDeepAFolderIsSaidToBeTooDeep();
     void reportOpensTheGameFolderAndReturnDismissesIt();
     void reportOpensAFolderWhoseNameIsNotUtf8();
+    void reportInThePlayersLanguage();
     void reportSaysWhereTheGameFolderIsWhenNothingOpensIt();
     void resizeMovesNothing();
     void coloursFollowTheTheme();
@@ -456,7 +459,7 @@ void TestZedorArava::failureIsReportedAndTheWindowLivesOn()
 
     const QList<ReportCatcher::Report> reports = catcher.take();
     QCOMPARE(reports.size(), 1);
-    QCOMPARE(reports[0].title, QStringLiteral("Plimo Sound Beta 0.1"));
+    QCOMPARE(reports[0].title, QStringLiteral("Plimo Sound Beta 0.1: the switch was not made"));
     QVERIFY(reports[0].isFailureReport);
     for (QString phrase : phrases) {
         phrase.replace(QStringLiteral("{game folder}"), folder);
@@ -541,6 +544,33 @@ void TestZedorArava::reportOpensTheGameFolderAndReturnDismissesIt()
     QVERIFY(stayedOpen);
     QVERIFY(returnClosed);
     QCOMPARE(game->state(), normal);
+}
+
+// In German the report's title and its own button are German; the window's buttons it quotes
+// keep the captions the window shows.
+void TestZedorArava::reportInThePlayersLanguage()
+{
+    QVERIFY(description::setReportLanguage("de"));
+    game->lay(silent);
+    QString button;
+    catcher.whileNextIsShown([&](QDialog *report) {
+        auto *open = report->findChild<QPushButton *>(QStringLiteral("openGameFolder"));
+        QVERIFY(open);
+        button = open->text();
+    });
+
+    QTest::mouseClick(control(Role::DisableAllButton), Qt::LeftButton);
+    const QList<ReportCatcher::Report> reports = catcher.take();
+    QVERIFY(description::setReportLanguage(description::englishLanguage));
+
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports[0].title, QStringLiteral("Plimo Sound Beta 0.1: Nicht umgeschaltet"));
+    QCOMPARE(button, QStringLiteral("Spielordner öffnen"));
+    QVERIFY2(reports[0].text.contains(QStringLiteral("Alle Sounds sind schon aus; klicken Sie auf "
+                                                     "\"Enable only plimo sound\"")),
+             qPrintable(reports[0].text));
+    QVERIFY2(!reports[0].text.contains(QStringLiteral("already")), qPrintable(reports[0].text));
+    QCOMPARE(game->state(), silent);
 }
 
 // Linux names a folder by bytes, and a game folder copied from elsewhere may hold some that are

@@ -2,8 +2,14 @@
 // the reports are checked by what must hold of all of them, not by their wording, and their
 // advice is followed as a player would follow it.
 
+#include "catalogs.h"
+#include "catalogtemplate.h"
 #include "failurereport.h"
 #include "gamefolder.h"
+#include "language.h"
+#include "mainwindow.h"
+#include "sentence.h"
+#include "translation.h"
 
 #include <doctest/doctest.h>
 
@@ -11,6 +17,7 @@
 #include <array>
 #include <cctype>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -565,4 +572,174 @@ TEST_CASE("every arrangement of entries under the three names, with every button
                       << ", sets renamed away " << counts.setRenamedAway << ", not where wanted "
                       << counts.notWhereWanted << ", says delete " << counts.saysDelete
                       << ", renamed what is no folder " << counts.renamedWhatIsNoFolder);
+}
+
+// The same table in every language the program carries, each click made once and its report
+// worded in each language: what must hold whatever the words. Every report is worded in that
+// language, with no sentence left in English that the catalog translates; no placeholder is
+// left unfilled; the game folder is named; a button the player is sent to is quoted by its
+// English caption, as the window shows it; and no word for "delete" is used.
+namespace {
+
+// The English of every text of the template, in the pieces between its placeholders that no
+// translation of the catalog holds too: a report that holds one holds an English sentence,
+// one the catalog lacks or one the program did not look up.
+std::vector<std::string> englishPieces(const std::vector<std::string> &english,
+                                       const description::Catalog &catalog)
+{
+    static const std::regex placeholder(R"(%[0-9]+\$s)");
+    std::vector<std::string> pieces;
+    for (const std::string &text : english) {
+        for (auto it = std::sregex_token_iterator(text.begin(), text.end(), placeholder, -1);
+             it != std::sregex_token_iterator(); ++it) {
+            const std::string piece = it->str();
+            if (piece.size() < 12)
+                continue;
+            const bool translatedToo =
+                std::any_of(catalog.entries.begin(), catalog.entries.end(),
+                            [&](const description::Translation &entry) {
+                                return entry.translated.find(piece) != std::string_view::npos;
+                            });
+            if (!translatedToo)
+                pieces.push_back(piece);
+        }
+    }
+    return pieces;
+}
+
+// A button by its caption, quoted as the report's language quotes it.
+std::string quotedCaption(Switch button)
+{
+    description::Role role = description::Role::RestoreAllButton;
+    if (button == Switch::DisableAllSounds)
+        role = description::Role::DisableAllButton;
+    else if (button == Switch::EnableOnlyPlimoSound)
+        role = description::Role::EnableOnlyPlimoButton;
+    return description::sentence("\"%1$s\"", {description::control(role).text});
+}
+
+struct LanguageCounts
+{
+    int reports = 0;
+    int unworded = 0;
+    int placeholderLeft = 0;
+    int folderUnnamed = 0;
+    int buttonNotQuoted = 0;
+    int saysDelete = 0;
+};
+
+// Lowercase, as the words stand in the middle of a sentence.
+constexpr std::array deleteWords{"delete", "lösch", "supprim", "efface", "elimin", "borra",
+                                 "suprim", "exclu", "apag",    "удал",   "стер",   "usun",
+                                 "skasow", "删除",  "削除",    "消去"};
+
+void checkReport(const description::Catalog &catalog, const std::vector<std::string> &pieces,
+                 const GameFolder &game, Switch clicked, const FailureReport &report,
+                 LanguageCounts &counts)
+{
+    CAPTURE(catalog.language);
+    CAPTURE(report.summary);
+    CAPTURE(report.details);
+    ++counts.reports;
+    const std::string all = report.summary + "\n" + report.details;
+    if (report.summary.empty() || report.details.empty()) {
+        ++counts.unworded;
+        FAIL_CHECK("a report says nothing");
+    }
+    for (const std::string &piece : pieces) {
+        if (all.find(piece) != std::string::npos) {
+            ++counts.unworded;
+            FAIL_CHECK("a sentence is left in English: " << piece);
+        }
+    }
+    static const std::regex placeholder(R"(%[0-9]+\$s)");
+    if (std::regex_search(all, placeholder)) {
+        ++counts.placeholderLeft;
+        FAIL_CHECK("a placeholder is left unfilled");
+    }
+    const std::u8string folder = game.path().u8string();
+    if (report.details.find(std::string(folder.begin(), folder.end())) == std::string::npos) {
+        ++counts.folderUnnamed;
+        FAIL_CHECK("the report does not name the game folder");
+    }
+    // The buttons the next step names: the one to click, or after a change to the folder the
+    // one that leads on and the one clicked, clicked again.
+    using Action = NextStep::Action;
+    const Action action = report.next.action;
+    const bool changes =
+        action == Action::Rename || action == Action::MoveOut || action == Action::PutIn;
+    std::vector<Switch> sentTo;
+    if (action == Action::Click)
+        sentTo.push_back(report.next.button);
+    if ((changes && report.next.clickAgain) || action == Action::CloseProgram ||
+        action == Action::StartAsAdministrator)
+        sentTo.push_back(clicked);
+    if (changes && report.next.via)
+        sentTo.push_back(*report.next.via);
+    for (const Switch button : sentTo) {
+        if (report.next.text.find(quotedCaption(button)) == std::string::npos) {
+            ++counts.buttonNotQuoted;
+            FAIL_CHECK("a button the report sends the player to is not quoted in English: "
+                       << quotedCaption(button));
+        }
+    }
+    std::string lower = all;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char *word : deleteWords) {
+        if (lower.find(word) != std::string::npos) {
+            ++counts.saysDelete;
+            FAIL_CHECK("the report says " << word);
+        }
+    }
+}
+
+// Back to English whatever the table found.
+struct English
+{
+    English() = default;
+    English(const English &) = delete;
+    English &operator=(const English &) = delete;
+    English(English &&) = delete;
+    English &operator=(English &&) = delete;
+    ~English() { description::setReportLanguage(description::englishLanguage); }
+};
+
+} // namespace
+
+TEST_CASE("every arrangement of entries under the three names, with every button, in every "
+          "language")
+{
+    const English afterwards;
+    const std::vector<std::string> english = catalogTemplateTexts();
+    std::vector<std::vector<std::string>> pieces;
+    for (const description::Catalog &catalog : description::catalogs())
+        pieces.push_back(englishPieces(english, catalog));
+    REQUIRE(description::catalogs().size() >= 8);
+    LanguageCounts counts;
+    const GameFolder game;
+    for (const Kind sound : kinds)
+        for (const Kind sound1 : kinds)
+            for (const Kind sound2 : kinds)
+                for (const Switch clicked : buttons) {
+                    CAPTURE(describe({sound, sound1, sound2}, clicked));
+                    // One game folder for the whole table, laid out anew for each click.
+                    for (const FolderName name : names)
+                        fs::remove_all(game.path() / folderLiteral(name));
+                    lay(game, {sound, sound1, sound2});
+                    const SwitchRun run{game.path(), perform(clicked, game.path())};
+                    for (std::size_t i = 0; i < description::catalogs().size(); ++i) {
+                        const description::Catalog &catalog = description::catalogs()[i];
+                        REQUIRE(description::setReportLanguage(catalog.language));
+                        if (const std::optional<FailureReport> report =
+                                description::failureReport(clicked, run))
+                            checkReport(catalog, pieces[i], game, clicked, *report, counts);
+                    }
+                }
+    MESSAGE(counts.reports << " reports in " << description::catalogs().size()
+                           << " languages; unworded " << counts.unworded << ", placeholders left "
+                           << counts.placeholderLeft << ", folder unnamed " << counts.folderUnnamed
+                           << ", button not quoted in English " << counts.buttonNotQuoted
+                           << ", says delete " << counts.saysDelete);
+    CHECK(counts.reports > 0);
 }
