@@ -129,7 +129,6 @@ class Wine:
 
     def __init__(self, prefix):
         self.prefix = Path(prefix)
-        self.origins = {}
 
     def prepare(self, display):
         # The tests' wine fixture links this prefix from theirs, which is much quicker than
@@ -149,12 +148,13 @@ class Wine:
         return {**wineprefix.environment(prefix or self.prefix), "WINEDEBUG": "-all,err+winediag"}
 
     def client_origin(self, program):
-        if program.window not in self.origins:
-            origin = expect(lambda: find_picture(program), "the picture is nowhere in the window",
-                            what="the window drawn")
-            self.origins[program.window] = origin
+        # Kept by each program rather than by its window's number, which X gives again to a
+        # later window once this one is gone.
+        if program.origin is None:
+            program.origin = expect(lambda: find_picture(program),
+                                    "the picture is nowhere in the window", what="the window drawn")
             program.drawn = True
-        return self.origins[program.window]
+        return program.origin
 
     def client_size(self, program):
         # The frame is as wide below and on the right as on the left.
@@ -369,6 +369,7 @@ class Program:
         self.server = display
         self.display = display.name
         self.drawn = False
+        self.origin = None  # where the client area is in the window, once it is drawn
         if command is None:
             shutil.copy2(program, game.folder / RUN.program_name)
             command = RUN.platform.command(game.folder / RUN.program_name)

@@ -509,7 +509,7 @@ def run_at_dpi(display, program_path, dpi):
         expected = f"{width}x{height}"
 
         def settled():
-            RUN.platform.origins.pop(program.window, None)
+            program.origin = None
             return RUN.platform.client_size(program) == expected
         wait_for(settled, what="the window at its size")
         time.sleep(0.5)  # the credits well inside their frame
@@ -557,9 +557,9 @@ def settled_client(program, size=None):
 
 
 def found_afresh(program):
-    """Where the program's client area is, looked for in its own picture: X may give a new
-    window the number of one that is gone, whose place is remembered."""
-    RUN.platform.origins.pop(program.window, None)
+    """Where the program's client area is, looked for again in its own picture, once the
+    window has settled at its size."""
+    program.origin = None
     RUN.platform.client_origin(program)
     return program
 
@@ -592,7 +592,7 @@ def run_after_dpi_change(display, program_path):
 
         def drawn_at_96():
             """The picture is found at its own size: the window is drawn at 96 dpi."""
-            RUN.platform.origins.pop(program.window, None)
+            program.origin = None
             return find_picture(program)
         check(wait_for(drawn_at_96), "the window was not drawn at 96 dpi")
         RUN.platform.client_origin(program)
