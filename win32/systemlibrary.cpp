@@ -1,5 +1,7 @@
 #include "systemlibrary.h"
 
+#include <commctrl.h>
+
 #include <string>
 
 namespace systemlibrary {
@@ -26,6 +28,21 @@ void loadDelayedBySystem()
 {
     // The visual styles' drawing of translucent parts.
     load(L"msimg32.dll");
+}
+
+bool loadCommonControls()
+{
+    using InitialiseControls = BOOL(WINAPI *)(const INITCOMMONCONTROLSEX *);
+    const auto initialise = function<InitialiseControls>(L"comctl32.dll", "InitCommonControlsEx");
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    return initialise != nullptr && initialise(&controls) != FALSE;
+}
+
+void disableInputMethods()
+{
+    using DisableInputMethods = BOOL(WINAPI *)(DWORD);
+    if (const auto disable = function<DisableInputMethods>(L"imm32.dll", "ImmDisableIME"))
+        disable(static_cast<DWORD>(-1));
 }
 
 HMODULE load(const wchar_t *name)

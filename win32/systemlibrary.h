@@ -23,6 +23,16 @@ bool searchSystemFolderOnly();
 // ZedorArava::create.)
 void loadDelayedBySystem();
 
+// The common controls, from the system's side-by-side store, with their classes registered;
+// false where there are none, and the buttons keep the old look. They must come after
+// searchSystemFolderOnly, as they load other DLLs of their own.
+bool loadCommonControls();
+
+// The window takes no typed text, so no input method serves it: no input method window is made
+// for its windows, and nothing the input methods load (COM, which wine's load by the old search
+// order, beside the program first) is loaded at all. For every thread of the program.
+void disableInputMethods();
+
 // The DLL from the system folder alone, never one beside the program; loaded once.
 HMODULE load(const wchar_t *name);
 

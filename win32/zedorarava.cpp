@@ -4,7 +4,6 @@
 #include "failuredialog.h"
 #include "mainwindow.h"
 #include "resource.h"
-#include "systemlibrary.h"
 #include "windowsstrings.h"
 
 #include <commctrl.h>
@@ -15,6 +14,7 @@
 #include <cwchar>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -75,6 +75,16 @@ DWORD styleFor(const description::Control &row)
            (row.alignment == description::Alignment::Centre ? SS_CENTER : SS_LEFT);
 }
 
+// A control's window text is also its name to a screen reader.
+std::string_view windowTextOf(const description::Control &row)
+{
+    // The frame draws the credits, which have no window of their own: it is known by their
+    // text.
+    if (row.kind == Kind::PictureBox)
+        return description::control(Role::Credits).text;
+    return row.text.empty() ? row.accessibleName : row.text;
+}
+
 } // namespace
 
 ZedorArava::ZedorArava(HINSTANCE instance, switching::AppFolderQuery appFolder)
@@ -94,22 +104,6 @@ ZedorArava::~ZedorArava()
 
 bool ZedorArava::create(int showCommand)
 {
-    // The window takes no typed text, so no input method serves it: without them no input
-    // method window is made for its windows, and nothing the input methods load (COM, which
-    // wine's load by the old search order, beside the program first) is loaded at all.
-    using DisableInputMethods = BOOL(WINAPI *)(DWORD);
-    if (const auto disable =
-            systemlibrary::function<DisableInputMethods>(L"imm32.dll", "ImmDisableIME"))
-        disable(static_cast<DWORD>(-1)); // every thread of the program
-    // The common controls come from the system's side-by-side store, loaded only now that
-    // nothing is looked for beside the program; without them the buttons keep the old look.
-    using InitialiseControls = BOOL(WINAPI *)(const INITCOMMONCONTROLSEX *);
-    if (const auto initialise =
-            systemlibrary::function<InitialiseControls>(L"comctl32.dll", "InitCommonControlsEx")) {
-        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
-        initialise(&controls);
-    }
-
     WNDCLASSEXW main{};
     main.cbSize = sizeof main;
     main.lpfnWndProc = windowProcedure;
@@ -293,13 +287,17 @@ void ZedorArava::createControls()
     dpi_ = dpi::ofWindow(window_);
     picture_ = static_cast<HBITMAP>(LoadImageW(instance_, MAKEINTRESOURCEW(IDB_PLIMO), // NOLINT
                                                IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    // Each control is made where it stays, with the text it keeps: every move or rename after
+    // its creation is another round of messages before the window can be shown.
     for (const description::Control &row : description::controls()) {
         if (classFor(row.kind) == nullptr)
             continue;
         HWND parent = row.parent ? controlFor(*row.parent) : window_;
+        const twips::Rect rect = twips::toPixels(row.rect, dpi_);
         HWND made = CreateWindowExW(
             row.kind == Kind::PictureBox ? WS_EX_CLIENTEDGE : 0, classFor(row.kind),
-            switching::wideFromUtf8(row.text).c_str(), styleFor(row), 0, 0, 0, 0, parent,
+            switching::wideFromUtf8(windowTextOf(row)).c_str(), styleFor(row), rect.left,
+            rect.top, rect.width, rect.height, parent,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(idFor(row.role))), // NOLINT
             instance_, nullptr);
         controls_.at(static_cast<std::size_t>(row.role)) = made;
@@ -307,23 +305,8 @@ void ZedorArava::createControls()
     SetWindowLongPtrW(controlFor(Role::CreditsFrame), GWLP_USERDATA,
                       reinterpret_cast<LONG_PTR>(this)); // NOLINT(*-reinterpret-cast)
     chainTabOrder();
-    nameControls();
     createFonts();
-    layOut();
-}
-
-void ZedorArava::nameControls()
-{
-    for (const description::Control &row : description::controls()) {
-        HWND control = controlFor(row.role);
-        if (row.kind == Kind::PictureBox)
-            // The frame draws the credits, which have no window of their own: it is known by
-            // their text.
-            SetWindowTextW(
-                control, switching::wideFromUtf8(description::control(Role::Credits).text).c_str());
-        else if (control != nullptr && row.text.empty() && !row.accessibleName.empty())
-            SetWindowTextW(control, switching::wideFromUtf8(row.accessibleName).c_str());
-    }
+    creditsTop_ = model_.creditsTop(dpi_);
 }
 
 // The names and descriptions beyond the controls' texts go to the accessibility service, and

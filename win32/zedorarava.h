@@ -43,7 +43,6 @@ private:
     void chainTabOrder();
     void createFonts();
     void drawCreditsPicture();
-    void nameControls();
     void annotateControls();
     void layOut();
     void wakeCredits();
