@@ -296,8 +296,8 @@ void ZedorArava::createControls()
         const twips::Rect rect = twips::toPixels(row.rect, dpi_);
         HWND made = CreateWindowExW(
             row.kind == Kind::PictureBox ? WS_EX_CLIENTEDGE : 0, classFor(row.kind),
-            switching::wideFromUtf8(windowTextOf(row)).c_str(), styleFor(row), rect.left,
-            rect.top, rect.width, rect.height, parent,
+            switching::wideFromUtf8(windowTextOf(row)).c_str(), styleFor(row), rect.left, rect.top,
+            rect.width, rect.height, parent,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(idFor(row.role))), // NOLINT
             instance_, nullptr);
         controls_.at(static_cast<std::size_t>(row.role)) = made;
