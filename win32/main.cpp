@@ -17,9 +17,9 @@ DWORD WINAPI loadWindowLibraries(void *)
 // The common controls bring the display driver and the theme with them. Under wine, on a
 // machine of two processors or more, all three start in less than half the time on a thread
 // of their own as on the window's thread (the common controls' start: 30 against 70 ms, the
-// median of six starts), and the window shows a fifth sooner. The window's thread waits for
-// them and does nothing meanwhile: a DLL loading on one thread while another makes windows
-// can deadlock in wine.
+// median of six starts), and the window shows a fifth sooner; on one processor it gains
+// little. The window's thread waits for them and does nothing meanwhile: a DLL loading on one
+// thread while another makes windows can deadlock in wine.
 void loadWindowLibrariesAside()
 {
     HANDLE loading = CreateThread(nullptr, 0, loadWindowLibraries, nullptr, 0, nullptr);
