@@ -20,7 +20,7 @@ bool searchSystemFolderOnly();
 // the program first, whatever the program asked for: the DLLs that the window's system code
 // delays are loaded from the system folder before it can ask for them, and are found loaded.
 // (The input methods' COM, which wine's input methods delay, is never needed: see
-// ZedorArava::create.)
+// disableInputMethods.)
 void loadDelayedBySystem();
 
 // The common controls, from the system's side-by-side store, with their classes registered;
