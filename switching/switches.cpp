@@ -65,9 +65,9 @@ std::error_code renameStep(const std::filesystem::path &folder, const SoundArran
     return rename(folder, found.nameOnDisk(step.from), step.to);
 }
 
-SwitchOutcome oneStep(Switch which, const std::filesystem::path &folder, RenameStep step)
+SwitchOutcome oneStep(Switch which, const std::filesystem::path &folder,
+                      const SoundArrangement &found, RenameStep step)
 {
-    const SoundArrangement found = SoundArrangement::lookAt(folder);
     SwitchOutcome refused = refusal(which, found);
     if (!succeeded(refused))
         return refused;
@@ -80,12 +80,14 @@ SwitchOutcome oneStep(Switch which, const std::filesystem::path &folder, RenameS
 
 SwitchOutcome disableAllSounds(const std::filesystem::path &folder)
 {
-    return oneStep(Switch::DisableAllSounds, folder, {FolderName::Sound, FolderName::Sound2});
+    return oneStep(Switch::DisableAllSounds, folder, SoundArrangement::lookAt(folder),
+                   {FolderName::Sound, FolderName::Sound2});
 }
 
 SwitchOutcome enableOnlyPlimoSound(const std::filesystem::path &folder)
 {
-    return oneStep(Switch::EnableOnlyPlimoSound, folder, {FolderName::Sound1, FolderName::Sound});
+    return oneStep(Switch::EnableOnlyPlimoSound, folder, SoundArrangement::lookAt(folder),
+                   {FolderName::Sound1, FolderName::Sound});
 }
 
 SwitchOutcome restoreAll(const std::filesystem::path &folder)
@@ -101,11 +103,9 @@ SwitchOutcome detail::restoreAllWith(const std::filesystem::path &folder,
     constexpr RenameStep putPlimoSetBack{FolderName::Sound1, FolderName::Sound};
 
     const SoundArrangement found = SoundArrangement::lookAt(folder);
-    SwitchOutcome refused = refusal(Switch::RestoreAll, found);
-    if (!succeeded(refused))
-        return refused;
-    if (const std::error_code error = renameStep(folder, found, parkPlimoSet))
-        return outcome::NothingChanged{{parkPlimoSet, error}};
+    if (SwitchOutcome first = oneStep(Switch::RestoreAll, folder, found, parkPlimoSet);
+        !succeeded(first))
+        return first;
     if (betweenSteps)
         betweenSteps();
 

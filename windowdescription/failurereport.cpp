@@ -47,6 +47,14 @@ std::string quotedText(std::string_view text)
     return sentence("\"%1$s\"", {text});
 }
 
+std::vector<std::string> quotedEach(const std::vector<std::string> &texts)
+{
+    std::vector<std::string> quotedTexts;
+    for (const std::string &text : texts)
+        quotedTexts.push_back(quotedText(text));
+    return quotedTexts;
+}
+
 std::string quoted(FolderName name)
 {
     return quotedText(literal(name));
@@ -393,19 +401,11 @@ NextStep freeName(const SoundArrangement &found, FolderName name, const Then &th
 
 // The clicks of the switches' own cycle that lead from a known arrangement to what was
 // clicked for; nothing where that is so already.
-struct Route
+Then routeFrom(Known known, Switch clicked)
 {
-    Then then;
-    bool alreadyDone = false;
-};
-
-Route routeFrom(Known known, Switch clicked)
-{
-    const auto via = [clicked](Switch first) {
-        return Route{{Then::What::ClickVia, clicked, first}};
-    };
-    const Route nothingMore{{Then::What::NothingMore, clicked}, true};
-    const Route again{clickAgain(clicked)};
+    const auto via = [clicked](Switch first) { return Then{Then::What::ClickVia, clicked, first}; };
+    const Then nothingMore{Then::What::NothingMore, clicked};
+    const Then again = clickAgain(clicked);
     switch (known) {
     case Known::Normal:
         if (clicked == Switch::EnableOnlyPlimoSound)
@@ -436,14 +436,11 @@ struct Advice
 // else.
 Advice fromKnownArrangement(Known known, Switch clicked, std::optional<FolderName> blamed)
 {
-    const Route route = routeFrom(known, clicked);
-    const std::string disable = quoted(Switch::DisableAllSounds);
-    const std::string enable = quoted(Switch::EnableOnlyPlimoSound);
-    const std::string restore = quoted(Switch::RestoreAll);
-    if (route.then.what == Then::What::ClickVia)
-        return {blamed, click(route.then.via, sentence("Click %1$s first, then %2$s.",
-                                                       {quoted(route.then.via), quoted(clicked)}))};
-    if (route.then.what == Then::What::ClickAgain)
+    const Then route = routeFrom(known, clicked);
+    if (route.what == Then::What::ClickVia)
+        return {blamed, click(route.via, sentence("Click %1$s first, then %2$s.",
+                                                  {quoted(route.via), quoted(clicked)}))};
+    if (route.what == Then::What::ClickAgain)
         return {blamed,
                 click(clicked, sentence("The folders are as %1$s expects them now: click it "
                                         "again.",
@@ -457,7 +454,8 @@ Advice fromKnownArrangement(Known known, Switch clicked, std::optional<FolderNam
     case Known::Silent:
         return {blamed,
                 click(Switch::EnableOnlyPlimoSound,
-                      sentence("All sounds are off already; click %1$s to hear plimos.", {enable})),
+                      sentence("All sounds are off already; click %1$s to hear plimos.",
+                               {quoted(Switch::EnableOnlyPlimoSound)})),
                 true};
     case Known::PlimoOnly:
     case Known::Other:
@@ -466,7 +464,7 @@ Advice fromKnownArrangement(Known known, Switch clicked, std::optional<FolderNam
     return {blamed,
             click(Switch::RestoreAll, sentence("Only plimos are heard already; click %1$s to hear "
                                                "every sound again.",
-                                               {restore})),
+                                               {quoted(Switch::RestoreAll)})),
             true};
 }
 
@@ -499,21 +497,21 @@ std::optional<NextStep> strayOnTheRoute(Switch clicked, const SoundArrangement &
     const Known cleared = without(found, *stray).known();
     if (cleared == Known::Other)
         return std::nullopt;
-    const Route route = routeFrom(cleared, clicked);
+    const Then route = routeFrom(cleared, clicked);
     const std::string entry = quoted(found, *stray);
     std::string why;
-    if (route.then.what == Then::What::ClickVia)
+    if (route.what == Then::What::ClickVia)
         why = sentence("%1$s works only after %2$s, and %2$s needs the name %3$s free.",
-                       {quoted(clicked), quoted(route.then.via), entry});
-    else if (route.then.what == Then::What::NothingMore)
+                       {quoted(clicked), quoted(route.via), entry});
+    else if (route.what == Then::What::NothingMore)
         why = sentence("With %1$s out of the way, the folders are as %2$s leaves them.",
                        {entry, quoted(clicked)});
     else
         why = sentence("%1$s needs the name %2$s free.", {quoted(clicked), entry});
     return withThen(
         onName(Action::MoveOut, found, *stray,
-               alreadyThere(found, *stray) + " " + why + " " + moveOutSentence(entry, route.then)),
-        route.then);
+               alreadyThere(found, *stray) + " " + why + " " + moveOutSentence(entry, route)),
+        route);
 }
 
 // The old name of the failed step is missing, off the switches' own arrangements.
@@ -772,8 +770,7 @@ NextStep notAFolderStep(Switch clicked, const switching::outcome::NotAFolder &re
                              "works, then try again."));
     // With it out, the cycle's own clicks may lead where the player wants.
     const Known cleared = without(found, refused.name).known();
-    const Then then =
-        cleared == Known::Other ? clickAgain(clicked) : routeFrom(cleared, clicked).then;
+    const Then then = cleared == Known::Other ? clickAgain(clicked) : routeFrom(cleared, clicked);
     std::string text = sentence("%1$s renames only folders, so that the game always finds a "
                                 "folder of sounds.",
                                 {quoted(clicked)});
@@ -813,13 +810,10 @@ NextStep sameNameStep(Switch clicked, const switching::outcome::SameNameTwice &t
 
 std::string sameNameHeadline(const switching::outcome::SameNameTwice &twice)
 {
-    std::vector<std::string> entries;
-    for (const std::string &entry : twice.entries)
-        entries.push_back(quotedText(entry));
     return sentence("Nothing was renamed: the game folder holds %1$s, names that differ only in "
                     "case, and the game, which does not tell them apart, might take any of them "
                     "for %2$s.",
-                    {listed(entries), quoted(twice.name)});
+                    {listed(quotedEach(twice.entries)), quoted(twice.name)});
 }
 
 FailureReport folderNotFound(const std::error_code &error)
@@ -878,11 +872,8 @@ std::string allDetails(const switching::SwitchOutcome &outcome,
                         {found ? quoted(*found, refused->name) : quoted(refused->name),
                          kindName(refused->kind)});
     if (const auto *twice = std::get_if<SameNameTwice>(&outcome)) {
-        std::vector<std::string> entries;
-        for (const std::string &entry : twice->entries)
-            entries.push_back(quotedText(entry));
         return sentence("Nothing was renamed, because the game would take each of %1$s for %2$s.",
-                        {listed(entries), quoted(twice->name)});
+                        {listed(quotedEach(twice->entries)), quoted(twice->name)});
     }
     if (const auto *stopped = std::get_if<PutBackFailed>(&outcome))
         return stepDetails(stopped->failure, found) + " " + stepDetails(stopped->putBack, found);
