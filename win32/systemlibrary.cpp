@@ -10,12 +10,8 @@ bool searchSystemFolderOnly()
 {
     // Kernel32 is loaded into every process: looking a function up there loads nothing.
     using SetDefaultDllDirectories = BOOL(WINAPI *)(DWORD);
-    HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
-    const auto restrict = kernel == nullptr
-                              ? nullptr
-                              : reinterpret_cast<SetDefaultDllDirectories>( // NOLINT
-                                    reinterpret_cast<void *>(               // NOLINT
-                                        GetProcAddress(kernel, "SetDefaultDllDirectories")));
+    const auto restrict =
+        function<SetDefaultDllDirectories>(L"kernel32.dll", "SetDefaultDllDirectories");
     // Without it, at least the working folder leaves the search.
     if (restrict == nullptr || restrict(LOAD_LIBRARY_SEARCH_SYSTEM32) == FALSE) {
         SetDllDirectoryW(L"");
@@ -30,12 +26,14 @@ void loadDelayedBySystem()
     load(L"msimg32.dll");
 }
 
-bool loadCommonControls()
+void loadCommonControls()
 {
     using InitialiseControls = BOOL(WINAPI *)(const INITCOMMONCONTROLSEX *);
-    const auto initialise = function<InitialiseControls>(L"comctl32.dll", "InitCommonControlsEx");
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
-    return initialise != nullptr && initialise(&controls) != FALSE;
+    if (const auto initialise =
+            function<InitialiseControls>(L"comctl32.dll", "InitCommonControlsEx")) {
+        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+        initialise(&controls);
+    }
 }
 
 void disableInputMethods()

@@ -24,9 +24,9 @@ bool searchSystemFolderOnly();
 void loadDelayedBySystem();
 
 // The common controls, from the system's side-by-side store, with their classes registered;
-// false where there are none, and the buttons keep the old look. They must come after
+// where there are none, the buttons keep the old look. They must come after
 // searchSystemFolderOnly, as they load other DLLs of their own.
-bool loadCommonControls();
+void loadCommonControls();
 
 // The window takes no typed text, so no input method serves it: no input method window is made
 // for its windows, and nothing the input methods load (COM, which wine's load by the old search

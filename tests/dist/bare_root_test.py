@@ -14,7 +14,6 @@ import re
 import shutil
 import subprocess
 import sys
-import tarfile
 import tempfile
 from pathlib import Path
 from types import SimpleNamespace
@@ -22,6 +21,7 @@ from types import SimpleNamespace
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 from harness import (ITEM_ONLY, NORMAL, RUN, SILENT, Failure, Game, Native,  # noqa: E402
                      Program, check, read_layout, state, wait_for)
+from archive import unpack  # noqa: E402
 
 PATH = "/usr/local/bin:/usr/bin:/bin"
 
@@ -77,17 +77,6 @@ def audit(root, executable, libraries_folder):
             name for name, where in loaded.items() if where == "fallback"),
         "taken from the root": sorted(name for name, where in loaded.items() if where == "root"),
     }
-
-
-def unpack(archive, into):
-    with tarfile.open(archive) as files:
-        names = files.getnames()
-        check(all(not name.startswith(("/", "..")) and ".." not in Path(name).parts
-                  for name in names), "the archive has entries outside its folder")
-        files.extractall(into)
-    top = {Path(name).parts[0] for name in names}
-    check(len(top) == 1, f"the archive has more than one top folder: {sorted(top)}")
-    return into / top.pop()
 
 
 def start_server(root):

@@ -11,7 +11,6 @@ import re
 import shutil
 import subprocess
 import sys
-import tarfile
 import tempfile
 from pathlib import Path
 
@@ -19,19 +18,11 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from harness import (NORMAL, RUN, SILENT, Failure, Game, Native, Program,  # noqa: E402
                      check, read_layout, wait_for)
+from archive import unpack  # noqa: E402
 from xvfb import Display  # noqa: E402
 
 # What shared-mime-info calls a program that a file manager may start.
 EXECUTABLE_TYPES = {"application/x-executable", "application/x-pie-executable"}
-
-
-def unpack(archive, into):
-    with tarfile.open(archive) as files:
-        modes = {entry.name: entry.mode for entry in files.getmembers()}
-        files.extractall(into)
-    top = {Path(name).parts[0] for name in modes}
-    check(len(top) == 1, f"the archive has more than one top folder: {sorted(top)}")
-    return into / top.pop()
 
 
 def content_type(path):

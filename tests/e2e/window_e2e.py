@@ -195,7 +195,6 @@ def credits_move_inside_the_frame_only(program, game):
     expect(settled, "the window kept changing outside the credits frame",
            what="the window settled")
     window_width, first = program.screenshot(RUN.artefacts / RUN.platform.screenshot)
-    time.sleep(0.3)  # some twenty ticks of the credits
 
     def moved():
         _, later = program.screenshot(RUN.artefacts / ("later-" + RUN.platform.screenshot))
@@ -653,7 +652,7 @@ def run_with_planted_dlls(display, program_path):
     takes into every program before the program's first instruction; and the window, a report
     and a switch still work."""
     planted_dll = Path(os.environ["PLIMO_PLANTED_DLL"])
-    bare = Path(os.environ["PLIMO_BARE_WINDOW"])
+    bare = Path(os.environ["PLIMO_BARE_PROGRAM"])
     with private_prefix("planted") as (prefix, game, running):
         overrides = ",".join(PLANTED_DLLS) + "=n,b;" + wineprefix.environment(prefix)[
             "WINEDLLOVERRIDES"]
@@ -664,7 +663,7 @@ def run_with_planted_dlls(display, program_path):
         shutil.copy2(bare, game.folder / bare.name)
 
         def bare_run(*arguments):
-            subprocess.run(["wine", str(game.folder / bare.name), *arguments, "--no-window"],
+            subprocess.run(["wine", str(game.folder / bare.name), *arguments],
                            cwd=game.elsewhere, env=environment, timeout=120, **wineprefix.QUIET)
             loaded = planted_loads(game.folder)
             for mark in game.folder.glob("*.dll.loaded"):
@@ -687,8 +686,7 @@ def run_with_planted_dlls(display, program_path):
                                        {"WINEDLLOVERRIDES": overrides, "WINEDEBUG": "+loaddll"}))
         running.append(program)
         program.click(ENABLE_ONLY_PLIMO)
-        reports = wait_for(program.reports)
-        check(reports, "no report appeared for a switch that cannot be made")
+        program.expect_report("no report appeared for a switch that cannot be made")
         program.dismiss_report()
         check(program.alive(), "the window did not survive the report")
         program.click(DISABLE_ALL)

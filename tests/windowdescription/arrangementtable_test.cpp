@@ -723,9 +723,12 @@ TEST_CASE("every arrangement of entries under the three names, with every button
             for (const Kind sound2 : kinds)
                 for (const Switch clicked : buttons) {
                     CAPTURE(describe({sound, sound1, sound2}, clicked));
-                    // One game folder for the whole table, laid out anew for each click.
-                    for (const FolderName name : names)
-                        fs::remove_all(game.path() / folderLiteral(name));
+                    // One game folder for the whole table, emptied and laid out anew for each
+                    // click: names in capitals left by the last one would change this one.
+                    const std::vector<fs::directory_entry> left(fs::directory_iterator(game.path()),
+                                                                fs::directory_iterator{});
+                    for (const fs::directory_entry &entry : left)
+                        fs::remove_all(entry.path());
                     lay(game, {sound, sound1, sound2});
                     const SwitchRun run{game.path(), perform(clicked, game.path())};
                     for (std::size_t i = 0; i < description::catalogs().size(); ++i) {
