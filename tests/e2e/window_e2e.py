@@ -652,7 +652,7 @@ def run_with_planted_dlls(display, program_path):
     takes into every program before the program's first instruction; and the window, a report
     and a switch still work."""
     planted_dll = Path(os.environ["PLIMO_PLANTED_DLL"])
-    bare = Path(os.environ["PLIMO_BARE_PROGRAM"])
+    bare = Path(os.environ["PLIMO_BARE_WINDOW"])
     with private_prefix("planted") as (prefix, game, running):
         overrides = ",".join(PLANTED_DLLS) + "=n,b;" + wineprefix.environment(prefix)[
             "WINEDLLOVERRIDES"]
@@ -663,7 +663,7 @@ def run_with_planted_dlls(display, program_path):
         shutil.copy2(bare, game.folder / bare.name)
 
         def bare_run(*arguments):
-            subprocess.run(["wine", str(game.folder / bare.name), *arguments],
+            subprocess.run(["wine", str(game.folder / bare.name), *arguments, "--no-window"],
                            cwd=game.elsewhere, env=environment, timeout=120, **wineprefix.QUIET)
             loaded = planted_loads(game.folder)
             for mark in game.folder.glob("*.dll.loaded"):
