@@ -50,6 +50,7 @@ std::string quotedText(std::string_view text)
 std::vector<std::string> quotedEach(const std::vector<std::string> &texts)
 {
     std::vector<std::string> quotedTexts;
+    quotedTexts.reserve(texts.size());
     for (const std::string &text : texts)
         quotedTexts.push_back(quotedText(text));
     return quotedTexts;
