@@ -32,6 +32,9 @@ public:
     // The folder itself is no longer there: moved, renamed, or its drive removed.
     static bool folderIsGone(const std::filesystem::path &folder);
 
+    // What stands at one path, looked at as the three names are.
+    static EntryKind kindOf(const std::filesystem::path &entry);
+
     [[nodiscard]] EntryKind operator[](FolderName name) const;
     [[nodiscard]] Known known() const;
 
@@ -51,8 +54,6 @@ public:
     bool operator==(const SoundArrangement &) const = default;
 
 private:
-    static EntryKind kindOf(const std::filesystem::path &entry);
-
     std::array<EntryKind, 3> kinds_;
     // The spellings on the disk where they are not the name itself.
     std::array<std::vector<std::string>, 3> spellings_;

@@ -56,12 +56,15 @@ SwitchOutcome refusal(Switch which, const SoundArrangement &found)
 }
 
 // The new name counts as taken when an entry differs from it only in case: the game would
-// take that entry for it.
+// take that entry for it. The old name is looked for first, as the system's own rename does:
+// where there is nothing to rename, that is what failed, whatever holds the new name.
 std::error_code renameStep(const std::filesystem::path &folder, const SoundArrangement &found,
                            RenameStep step)
 {
     if (found[step.to] != EntryKind::Absent && found.nameOnDisk(step.to) != folderLiteral(step.to))
-        return std::make_error_code(std::errc::file_exists);
+        return std::make_error_code(found[step.from] == EntryKind::Absent
+                                        ? std::errc::no_such_file_or_directory
+                                        : std::errc::file_exists);
     return rename(folder, found.nameOnDisk(step.from), step.to);
 }
 
@@ -109,19 +112,36 @@ SwitchOutcome detail::restoreAllWith(const std::filesystem::path &folder,
     if (betweenSteps)
         betweenSteps();
 
-    const std::error_code failed =
-        rename(folder, found.nameOnDisk(FolderName::Sound2), bringBackFullSet.to);
-    if (!failed)
-        return outcome::Done{};
-    const StepFailure failure{bringBackFullSet, failed};
+    // Without putting the first step back the game would be left silent with its plimo set
+    // parked under "sound1". It gets back the very name it had.
+    const auto putPlimoSetBackFor = [&](const StepFailure &failure) -> SwitchOutcome {
+        const std::error_code putBackFailed =
+            renameNoReplace(folder / folderLiteral(FolderName::Sound1),
+                            folder / found.nameOnDisk(FolderName::Sound));
+        if (putBackFailed)
+            return outcome::PutBackFailed{failure, {putPlimoSetBack, putBackFailed}};
+        return outcome::FirstStepPutBack{failure, putPlimoSetBack};
+    };
 
-    // Without this the game would be left silent with its plimo set parked under "sound1".
-    // It gets back the very name it had.
-    const std::error_code putBackFailed = renameNoReplace(
-        folder / folderLiteral(FolderName::Sound1), folder / found.nameOnDisk(FolderName::Sound));
-    if (putBackFailed)
-        return outcome::PutBackFailed{failure, {putPlimoSetBack, putBackFailed}};
-    return outcome::FirstStepPutBack{failure, putPlimoSetBack};
+    const std::string parkedName = found.nameOnDisk(FolderName::Sound2);
+    if (const std::error_code failed = rename(folder, parkedName, bringBackFullSet.to))
+        return putPlimoSetBackFor({bringBackFullSet, failed});
+
+    // Another program may have put a file, or a link to one or to nothing, in the place of
+    // "sound2" since it was looked at: the game must not find it under "sound".
+    const EntryKind brought = SoundArrangement::kindOf(folder / folderLiteral(FolderName::Sound));
+    if (!isNotAFolder(brought))
+        return outcome::Done{};
+    const StepFailure notAFolder{bringBackFullSet,
+                                 std::make_error_code(std::errc::not_a_directory)};
+    if (const std::error_code failed =
+            renameNoReplace(folder / folderLiteral(FolderName::Sound), folder / parkedName))
+        return outcome::PutBackFailed{notAFolder,
+                                      {{FolderName::Sound, FolderName::Sound2}, failed}};
+    if (SwitchOutcome undone = putPlimoSetBackFor(notAFolder);
+        !std::holds_alternative<outcome::FirstStepPutBack>(undone))
+        return undone;
+    return outcome::NotAFolder{FolderName::Sound2, brought};
 }
 
 SwitchOutcome perform(Switch which, const std::filesystem::path &folder)

@@ -29,8 +29,11 @@ void writeFile(const fs::path &path, std::string_view text)
 
 std::string describe(const fs::directory_entry &entry)
 {
-    if (entry.is_symlink())
-        return fs::exists(entry.path()) ? "folderlink" : "link";
+    if (entry.is_symlink()) {
+        if (!fs::exists(entry.path()))
+            return "link";
+        return fs::is_directory(entry.path()) ? "folderlink" : "filelink";
+    }
     if (!entry.is_directory())
         return "file";
     std::set<std::string> names;
@@ -87,6 +90,11 @@ void GameFolder::add(std::string_view name, std::string_view kind) const
         fs::create_directories(elsewhere);
         writeFile(elsewhere / markerName, "kept elsewhere");
         fs::create_directory_symlink(elsewhere, entry);
+    } else if (kind == "filelink") {
+        const fs::path elsewhere = root_ / "elsewhere" / name;
+        fs::create_directories(elsewhere.parent_path());
+        writeFile(elsewhere, "a file kept elsewhere");
+        fs::create_symlink(elsewhere, entry);
     } else {
         throw std::invalid_argument("unknown kind: " + std::string(kind));
     }

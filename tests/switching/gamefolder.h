@@ -9,8 +9,8 @@
 // A throw-away game folder whose entries are written and read in a short notation:
 // "sound=full sound1=plimo" lays out the full set under "sound" and the plimo-only set
 // under "sound1". An entry is full or plimo (a sound set with a marker file naming it),
-// empty (an empty folder), file, link (a symbolic link to nowhere) or folderlink (a symbolic
-// link to a folder outside the game folder). state() reads the
+// empty (an empty folder), file, link (a symbolic link to nowhere), folderlink or filelink (a
+// symbolic link to a folder or a file outside the game folder). state() reads the
 // folder back in the same notation, entries in name order, so one comparison shows
 // whether anything moved, lost its contents or appeared.
 class GameFolder

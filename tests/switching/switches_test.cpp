@@ -33,6 +33,7 @@ struct Expected
     std::errc putBackError{};
     FolderName refused{};
     EntryKind kind{};
+    RenameStep putBackStep = sound1ToSound;
 };
 
 constexpr Expected done{};
@@ -84,7 +85,7 @@ void checkOutcome(const SwitchOutcome &actual, const Expected &expected)
         REQUIRE(failed);
         CHECK(failed->failure.step == expected.step);
         CHECK(failed->failure.error == expected.error);
-        CHECK(failed->putBack.step == sound1ToSound);
+        CHECK(failed->putBack.step == expected.putBackStep);
         CHECK(failed->putBack.error == expected.putBackError);
         return;
     }
@@ -254,6 +255,14 @@ TEST_CASE("names that differ only in case")
          restoreAll,
          "Sound=plimo",
          {Expected::PutBack, sound2ToSound, no_such_file_or_directory}},
+        // The name to rename is missing, which is what the system itself would answer first;
+        // the entry in capitals is the one the switch would have renamed to, not one in the way.
+        {"a lone Sound with nothing to enable", "Sound=full", enableOnlyPlimoSound, "Sound=full",
+         nothingChanged(sound1ToSound, no_such_file_or_directory)},
+        {"a lone Sound2 with no sound to park", "Sound2=full", disableAllSounds, "Sound2=full",
+         nothingChanged(soundToSound2, no_such_file_or_directory)},
+        {"a lone Sound1 with no sound to restore", "Sound1=plimo", restoreAll, "Sound1=plimo",
+         nothingChanged(soundToSound1, no_such_file_or_directory)},
     });
 }
 
@@ -310,6 +319,53 @@ TEST_CASE("restore all says so when putting its first step back fails too")
                            std::errc::no_such_file_or_directory, std::errc::file_exists});
     CHECK(game.state() == "sound=file sound1=plimo");
 }
+
+#ifndef _WIN32
+// Another program swaps "sound2" for something else after "Restore all" has looked at it:
+// whatever is not a folder goes back where it was, and so does the plimo set.
+TEST_CASE("restore all puts back what was swapped for the parked set meanwhile")
+{
+    struct Row
+    {
+        std::string_view kind;
+        EntryKind seen;
+    };
+    for (const Row &row : {Row{"file", EntryKind::File}, Row{"link", EntryKind::LinkToNothing},
+                           Row{"filelink", EntryKind::LinkToFile}}) {
+        CAPTURE(std::string(row.kind));
+        GameFolder game;
+        game.lay(plimoOnly);
+        const SwitchOutcome outcome = detail::restoreAllWith(game.path(), [&] {
+            std::filesystem::rename(game.path() / "sound2", game.path() / "kept");
+            game.add("sound2", row.kind);
+        });
+        CHECK(outcome == SwitchOutcome{outcome::NotAFolder{FolderName::Sound2, row.seen}});
+        CHECK(game.state() == "kept=full sound=plimo sound2=" + std::string(row.kind));
+    }
+}
+
+#ifdef __linux__
+TEST_CASE("restore all says so when what was swapped in goes back but the plimo set cannot")
+{
+    GameFolder game;
+    game.lay("Sound=plimo sound2=full");
+    // The swap also takes the name the plimo set had, in its own capitals.
+    const SwitchOutcome outcome = detail::restoreAllWith(game.path(), [&game] {
+        std::filesystem::rename(game.path() / "sound2", game.path() / "kept");
+        game.add("sound2", "file");
+        game.add("Sound", "empty");
+    });
+
+    const auto *stopped = std::get_if<outcome::PutBackFailed>(&outcome);
+    REQUIRE(stopped);
+    CHECK(stopped->failure.step == sound2ToSound);
+    CHECK(stopped->failure.error == std::errc::not_a_directory);
+    CHECK(stopped->putBack.step == sound1ToSound);
+    CHECK(stopped->putBack.error == std::errc::file_exists);
+    CHECK(game.state() == "Sound=empty kept=full sound1=plimo sound2=file");
+}
+#endif
+#endif
 
 TEST_CASE("the program's folder")
 {
