@@ -100,10 +100,10 @@ void GameFolder::add(std::string_view name, std::string_view kind) const
     }
 }
 
-std::string GameFolder::state() const
+std::string GameFolder::stateOf(const fs::path &folder)
 {
     std::map<std::string, std::string> entries;
-    for (const auto &entry : fs::directory_iterator(path_))
+    for (const auto &entry : fs::directory_iterator(folder))
         entries[entry.path().filename().string()] = describe(entry);
     std::string text;
     for (const auto &[name, kind] : entries)

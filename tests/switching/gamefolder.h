@@ -31,6 +31,8 @@ public:
     GameFolder &operator=(GameFolder &&) = delete;
 
     [[nodiscard]] const std::filesystem::path &path() const { return path_; }
+    // The folder made for the test, which holds the game folder and whatever its links lead to.
+    [[nodiscard]] const std::filesystem::path &root() const { return root_; }
     // Answers with this folder, as the program's own folder would be found.
     [[nodiscard]] switching::AppFolderQuery query() const
     {
@@ -39,7 +41,9 @@ public:
 
     void lay(std::string_view arrangement) const;
     void add(std::string_view name, std::string_view kind) const;
-    [[nodiscard]] std::string state() const;
+    [[nodiscard]] std::string state() const { return stateOf(path_); }
+    // Any folder read back in the notation.
+    static std::string stateOf(const std::filesystem::path &folder);
 
 private:
     std::filesystem::path root_;
