@@ -517,12 +517,17 @@ def expect_state(game, expected, timeout=DEADLINE):
                    f"expected {expected!r}")
 
 
-def expect_unchanged(game, before, settle=0.5):
-    """Nothing can be seen to wait for where nothing is to happen: on a busy machine this can
-    miss a late change, never report one that did not happen. Where a row can, it follows
-    with a step whose change is seen, taken after the first one's."""
-    time.sleep(settle)
-    check(game.state() == before, f"folders changed to {game.state()!r}")
+def expect_no_report(program, follow_up, folders, after):
+    """That what was done before left no report and made no change but its own. Where nothing
+    is to happen there is nothing to see, and no pause is long enough on a busy machine; so
+    follow_up() makes a change of its own, which the program takes only once it is done with
+    everything before it, and which a report it showed would hold back. Once folders() shows
+    that change, a report would be seen, and a change made before would show in where it led."""
+    follow_up()
+    wait_for(lambda: folders() == after or program.reports(), what="the next step taken")
+    check(not program.reports(), "a report appeared")
+    check(folders() == after, f"the folders are {folders()!r} after the step that followed, "
+                              f"expected {after!r}")
 
 
 def read_layout(tool):

@@ -18,7 +18,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 import wineprefix  # noqa: E402
 from harness import (DEADLINE, ITEM_ONLY, NORMAL, RUN, SILENT, VIDEO_KEY,  # noqa: E402
                      Failure, Game, Native, Program, Wine, bring_up_desktop, check, describe,
-                     expect, expect_state, expect_unchanged, find_picture, lay, own_registry,
+                     expect, expect_no_report, expect_state, find_picture, lay, own_registry,
                      read_layout, state, wait_for, write_waits, xdotool, pixels)
 from xvfb import Display  # noqa: E402
 
@@ -49,21 +49,20 @@ class KeyRow:
             check(program.process.returncode == 0, f"exit status {program.process.returncode}")
             check(game.state() == self.before, "Exit changed the folders")
             return
-        if self.after == self.before:
-            expect_unchanged(game, self.before)
-            check(not program.reports(), "a report appeared")
-        else:
+        if self.after != self.before:
             expect_state(game, self.after)
         # Back to the first control of the chain for the next row, which starts there.
         steps = self.count % CHAIN_LENGTH
         if self.tab == "Tab":
             steps = (CHAIN_LENGTH - steps) % CHAIN_LENGTH
         program.keys(*(["Tab"] * steps))
-        if self.after == self.before and self.before == NORMAL:
+        if self.after == self.before:
             # Keys are taken in order: once Space on the first control has disabled all
             # sounds, the keys before it were taken, and changed nothing.
-            program.keys("space")
-            expect_state(game, SILENT)
+            check(self.before == NORMAL, "a row that changes nothing starts from the normal "
+                                         "arrangement, from which Space on the first control "
+                                         "disables all sounds")
+            expect_no_report(program, lambda: program.keys("space"), game.state, SILENT)
 
 
 # The buttons and the credits frame take the focus, Tab going round them.
@@ -83,12 +82,23 @@ KEY_ROWS = [
 ]
 
 
+# The click that takes each arrangement of the cycle to the next one.
+NEXT_IN_CYCLE = {NORMAL: (DISABLE_ALL, SILENT), SILENT: (ENABLE_ONLY_PLIMO, ITEM_ONLY),
+                 ITEM_ONLY: (RESTORE_ALL, NORMAL)}
+
+
+def next_click(program, folders, now):
+    """The cycle's next click from the arrangement now, seen to be taken with no report: the
+    clicks before it were handled to their end, and showed none."""
+    button, after = NEXT_IN_CYCLE[now]
+    expect_no_report(program, lambda: program.click(button), folders, after)
+
+
 def click_succeeds(button, after):
     def case(program, game):
         program.click(button)
         expect_state(game, after)
-        time.sleep(0.2)
-        check(not program.reports(), "a report appeared on success")
+        next_click(program, game.state, after)
     return case
 
 
@@ -96,12 +106,9 @@ def click_unchanged(button):
     def case(program, game):
         before = game.state()
         program.click(button)
-        expect_unchanged(game, before)
-        check(not program.reports(), "a report appeared")
-        # Clicks are taken in order: once the next one has disabled all sounds, the first was
+        # Clicks are taken in order: once the next one has made its change, the first was
         # taken, and changed nothing.
-        program.click(DISABLE_ALL)
-        expect_state(game, SILENT)
+        next_click(program, game.state, before)
     return case
 
 
@@ -160,7 +167,7 @@ def report_destroyed(program, game):
     # Dismissed, the report no longer holds the window's clicks.
     program.click(DISABLE_ALL)
     expect_state(game, SILENT)
-    check(not program.reports(), "a report appeared")
+    next_click(program, game.state, SILENT)
 
 
 def window_identity(program, game):
@@ -267,7 +274,7 @@ def program_moved_to_another_game(program, game):
     if RUN.platform.follows_moved_folder:
         check(wait_for(lambda: state(other) == SILENT),
               f"the game the program was moved to holds {state(other)!r}, expected {SILENT!r}")
-        check(not program.reports(), "a report appeared")
+        next_click(program, lambda: state(other), SILENT)
     else:
         program.dismiss_report()
         check(state(other) == NORMAL, f"the second game's folders changed to {state(other)!r}")
@@ -297,7 +304,8 @@ def set_replaced_by(kind):
         else:
             # A link to a folder serves the game as a folder does, and is switched as one.
             expect_state(game, f"sound1=plimo sound2={kind}")
-            check(not program.reports(), "a report appeared")
+            expect_no_report(program, lambda: program.click(ENABLE_ONLY_PLIMO), game.state,
+                             f"sound=plimo sound2={kind}")
         check(describe(kept) == "full", "the set kept aside was touched")
         check(program.alive(), "the window did not survive")
     if kind == "link":
@@ -485,6 +493,8 @@ def run_on_a_share(display, program_path):
                     "window", "share-report", 1), reports[0])
             check(not reports, f"a report appeared after {button}")
             expect_state(game, expected)
+        # Each click's next one shows it was taken with no report; the last one's is this.
+        next_click(program, game.state, NORMAL)
         check(game.state(game.elsewhere) == NORMAL, "the working folder was touched")
 
 
