@@ -6,6 +6,7 @@
 #define DOCTEST_CONFIG_IMPLEMENT
 #include "gamefolder.h"
 #include "switches.h"
+#include "switchexpectations.h"
 
 #include <doctest/doctest.h>
 
@@ -25,6 +26,7 @@
 
 namespace fs = std::filesystem;
 using namespace switching;
+using namespace expected;
 
 namespace {
 
@@ -43,71 +45,6 @@ Drive &drive()
 {
     static Drive found;
     return found;
-}
-
-constexpr RenameStep soundToSound2{FolderName::Sound, FolderName::Sound2};
-constexpr RenameStep sound1ToSound{FolderName::Sound1, FolderName::Sound};
-constexpr RenameStep soundToSound1{FolderName::Sound, FolderName::Sound1};
-constexpr RenameStep sound2ToSound{FolderName::Sound2, FolderName::Sound};
-
-StepFailure failed(RenameStep step, std::errc error)
-{
-    return {step, std::make_error_code(error)};
-}
-
-SwitchOutcome nothingChanged(RenameStep step, std::errc error)
-{
-    return outcome::NothingChanged{failed(step, error)};
-}
-
-// The system's numbers compared as the portable conditions they stand for.
-bool matches(const StepFailure &actual, const StepFailure &expected)
-{
-    return actual.step == expected.step &&
-           actual.error.default_error_condition() == expected.error.default_error_condition();
-}
-
-bool matches(const SwitchOutcome &actual, const SwitchOutcome &expected)
-{
-    using namespace outcome;
-    if (actual.index() != expected.index())
-        return false;
-    if (const auto *wanted = std::get_if<NothingChanged>(&expected))
-        return matches(std::get<NothingChanged>(actual).failure, wanted->failure);
-    if (const auto *wanted = std::get_if<FirstStepPutBack>(&expected)) {
-        const auto &got = std::get<FirstStepPutBack>(actual);
-        return matches(got.failure, wanted->failure) && got.putBack == wanted->putBack;
-    }
-    if (const auto *wanted = std::get_if<PutBackFailed>(&expected)) {
-        const auto &got = std::get<PutBackFailed>(actual);
-        return matches(got.failure, wanted->failure) && matches(got.putBack, wanted->putBack);
-    }
-    return actual == expected;
-}
-
-std::string shown(const StepFailure &failure)
-{
-    return std::string(folderLiteral(failure.step.from)) + " to " +
-           std::string(folderLiteral(failure.step.to)) + ": " + failure.error.message();
-}
-
-std::string shown(const SwitchOutcome &result)
-{
-    using namespace outcome;
-    if (std::holds_alternative<Done>(result))
-        return "done";
-    if (const auto *refused = std::get_if<NotAFolder>(&result))
-        return "not a folder: " + std::string(folderLiteral(refused->name)) + ", kind " +
-               std::to_string(static_cast<int>(refused->kind));
-    if (const auto *twice = std::get_if<SameNameTwice>(&result))
-        return "one name twice: " + std::string(folderLiteral(twice->name));
-    if (const auto *stopped = std::get_if<NothingChanged>(&result))
-        return "nothing changed, " + shown(stopped->failure);
-    if (const auto *stopped = std::get_if<FirstStepPutBack>(&result))
-        return "put back, " + shown(stopped->failure);
-    if (const auto *stopped = std::get_if<PutBackFailed>(&result))
-        return "put back failed, " + shown(stopped->failure) + "; " + shown(stopped->putBack);
-    return "the program's folder not found";
 }
 
 // The contents of every set's marker under a folder, links not followed: a set lost, emptied,
@@ -188,81 +125,59 @@ TEST_CASE("every switch from every arrangement, and what stands in the way")
 {
     using enum std::errc;
     using enum Switch;
-    constexpr std::string_view normal = GameFolder::normal;
     constexpr std::string_view silent = GameFolder::silent;
     constexpr std::string_view plimoOnly = GameFolder::plimoOnly;
-    const std::vector<Row> rows = {
-        {"normal, disable all", normal, DisableAllSounds, silent, outcome::Done{}},
-        {"normal, plimo only", normal, EnableOnlyPlimoSound, normal,
-         nothingChanged(sound1ToSound, file_exists)},
-        {"normal, restore", normal, RestoreAll, normal, nothingChanged(soundToSound1, file_exists)},
-        {"silent, disable all", silent, DisableAllSounds, silent,
-         nothingChanged(soundToSound2, no_such_file_or_directory)},
-        {"silent, plimo only", silent, EnableOnlyPlimoSound, plimoOnly, outcome::Done{}},
-        {"silent, restore", silent, RestoreAll, silent,
-         nothingChanged(soundToSound1, no_such_file_or_directory)},
-        {"item-only, disable all", plimoOnly, DisableAllSounds, plimoOnly,
-         nothingChanged(soundToSound2, file_exists)},
-        {"item-only, plimo only", plimoOnly, EnableOnlyPlimoSound, plimoOnly,
-         nothingChanged(sound1ToSound, no_such_file_or_directory)},
-        {"item-only, restore", plimoOnly, RestoreAll, normal, outcome::Done{}},
+    std::vector<Row> rows;
+    // Where the drive ignores case, the entries keep their capitals all the same: the names in
+    // capitals are tried on every drive.
+    for (const std::vector<Transition> &moves : {cycleTransitions(), capitalsTransitions()}) {
+        for (const Transition &move : moves)
+            rows.push_back({move.name, move.before, move.which, move.after, move.outcome});
+    }
+    rows.insert(
+        rows.end(),
+        {
+            {"a file at the new name", "sound=full sound1=plimo sound2=file", DisableAllSounds,
+             "sound=full sound1=plimo sound2=file", nothingChanged(soundToSound2, file_exists)},
+            {"a file as sound", "sound=file sound1=plimo", EnableOnlyPlimoSound,
+             "sound=file sound1=plimo", nothingChanged(sound1ToSound, file_exists)},
+            {"a file as the plimo set", "sound=full sound1=file", EnableOnlyPlimoSound,
+             "sound=full sound1=file", outcome::NotAFolder{FolderName::Sound1, EntryKind::File}},
+            {"a file as the parked set", "sound=plimo sound2=file", RestoreAll,
+             "sound=plimo sound2=file", outcome::NotAFolder{FolderName::Sound2, EntryKind::File}},
+            {"an empty folder at the new name", "sound=full sound1=plimo sound2=empty",
+             DisableAllSounds, "sound=full sound1=plimo sound2=empty",
+             nothingChanged(soundToSound2, file_exists)},
+            {"a link to nothing at the new name", "sound=full sound1=plimo sound2=link",
+             DisableAllSounds, "sound=full sound1=plimo sound2=link",
+             nothingChanged(soundToSound2, file_exists), Needs::Links},
+            {"a link to a folder is renamed", "sound=folderlink sound1=plimo", DisableAllSounds,
+             "sound1=plimo sound2=folderlink", outcome::Done{}, Needs::Links},
+            {"restore without sound2 puts its first step back", "sound=full", RestoreAll,
+             "sound=full", putBack(sound2ToSound, no_such_file_or_directory)},
 
-        {"a file at the new name", "sound=full sound1=plimo sound2=file", DisableAllSounds,
-         "sound=full sound1=plimo sound2=file", nothingChanged(soundToSound2, file_exists)},
-        {"a file as sound", "sound=file sound1=plimo", EnableOnlyPlimoSound,
-         "sound=file sound1=plimo", nothingChanged(sound1ToSound, file_exists)},
-        {"a file as the plimo set", "sound=full sound1=file", EnableOnlyPlimoSound,
-         "sound=full sound1=file", outcome::NotAFolder{FolderName::Sound1, EntryKind::File}},
-        {"a file as the parked set", "sound=plimo sound2=file", RestoreAll,
-         "sound=plimo sound2=file", outcome::NotAFolder{FolderName::Sound2, EntryKind::File}},
-        {"an empty folder at the new name", "sound=full sound1=plimo sound2=empty",
-         DisableAllSounds, "sound=full sound1=plimo sound2=empty",
-         nothingChanged(soundToSound2, file_exists)},
-        {"a link to nothing at the new name", "sound=full sound1=plimo sound2=link",
-         DisableAllSounds, "sound=full sound1=plimo sound2=link",
-         nothingChanged(soundToSound2, file_exists), Needs::Links},
-        {"a link to a folder is renamed", "sound=folderlink sound1=plimo", DisableAllSounds,
-         "sound1=plimo sound2=folderlink", outcome::Done{}, Needs::Links},
-        {"restore without sound2 puts its first step back", "sound=full", RestoreAll, "sound=full",
-         outcome::FirstStepPutBack{failed(sound2ToSound, no_such_file_or_directory),
-                                   sound1ToSound}},
+            {"two entries for sound", "Sound=full sound=plimo sound1=plimo", DisableAllSounds,
+             "Sound=full sound=plimo sound1=plimo",
+             outcome::SameNameTwice{FolderName::Sound, {"Sound", "sound"}}, Needs::CaseSensitive},
 
-        // Where the drive ignores case, the entries keep their capitals all the same.
-        {"Sound is parked as sound2", "Sound=full sound1=plimo", DisableAllSounds,
-         "sound1=plimo sound2=full", outcome::Done{}},
-        {"SOUND2 is brought back as sound", "SOUND=plimo Sound2=full", RestoreAll,
-         "sound=full sound1=plimo", outcome::Done{}},
-        {"Sound1 becomes sound", "Sound1=plimo SOUND2=full", EnableOnlyPlimoSound,
-         "SOUND2=full sound=plimo", outcome::Done{}},
-        {"a new name taken but for case", "sound=full sound1=plimo Sound2=empty", DisableAllSounds,
-         "Sound2=empty sound=full sound1=plimo", nothingChanged(soundToSound2, file_exists)},
-        {"a lone Sound", "Sound=full", EnableOnlyPlimoSound, "Sound=full",
-         nothingChanged(sound1ToSound, no_such_file_or_directory)},
-        {"a lone Sound2", "Sound2=full", DisableAllSounds, "Sound2=full",
-         nothingChanged(soundToSound2, no_such_file_or_directory)},
-        {"a lone Sound1", "Sound1=plimo", RestoreAll, "Sound1=plimo",
-         nothingChanged(soundToSound1, no_such_file_or_directory)},
-        {"two entries for sound", "Sound=full sound=plimo sound1=plimo", DisableAllSounds,
-         "Sound=full sound=plimo sound1=plimo",
-         outcome::SameNameTwice{FolderName::Sound, {"Sound", "sound"}}, Needs::CaseSensitive},
-
-        // The drive turns read-only between the two steps: the first one cannot be put back.
-        {"restore all on a drive turned read-only", plimoOnly, RestoreAll, silent,
-         outcome::PutBackFailed{failed(sound2ToSound, read_only_file_system),
-                                failed(sound1ToSound, read_only_file_system)},
-         Needs::Nothing, Between::ReadOnly},
-        {"a file swapped in for sound2", plimoOnly, RestoreAll, "kept=full sound=plimo sound2=file",
-         outcome::NotAFolder{FolderName::Sound2, EntryKind::File}, Needs::Nothing,
-         Between::SwapFile},
-        {"a link to nothing swapped in for sound2", plimoOnly, RestoreAll,
-         "kept=full sound=plimo sound2=link",
-         outcome::NotAFolder{FolderName::Sound2, EntryKind::LinkToNothing}, Needs::Links,
-         Between::SwapLink},
-        {"a link to a file swapped in for sound2", plimoOnly, RestoreAll,
-         "kept=full sound=plimo sound2=filelink",
-         outcome::NotAFolder{FolderName::Sound2, EntryKind::LinkToFile}, Needs::Links,
-         Between::SwapFileLink},
-    };
+            // The drive turns read-only between the two steps: the first one cannot be put back.
+            {"restore all on a drive turned read-only", plimoOnly, RestoreAll, silent,
+             outcome::PutBackFailed{failed(sound2ToSound, read_only_file_system),
+                                    failed(sound1ToSound, read_only_file_system)},
+             Needs::Nothing, Between::ReadOnly},
+            {"a file swapped in for sound2", plimoOnly, RestoreAll,
+             "kept=full sound=plimo sound2=file",
+             outcome::NotAFolder{FolderName::Sound2, EntryKind::File}, Needs::Nothing,
+             Between::SwapFile},
+            {"a link to nothing swapped in for sound2", plimoOnly, RestoreAll,
+             "kept=full sound=plimo sound2=link",
+             outcome::NotAFolder{FolderName::Sound2, EntryKind::LinkToNothing}, Needs::Links,
+             Between::SwapLink},
+            {"a link to a file swapped in for sound2", plimoOnly, RestoreAll,
+             "kept=full sound=plimo sound2=filelink",
+             outcome::NotAFolder{FolderName::Sound2, EntryKind::LinkToFile}, Needs::Links,
+             Between::SwapFileLink},
+        });
 
     int tried = 0;
     for (const Row &row : rows) {

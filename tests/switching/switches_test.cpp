@@ -1,6 +1,7 @@
 #include "gamefolder.h"
 #include "soundarrangement.h"
 #include "switches.h"
+#include "switchexpectations.h"
 
 #include <doctest/doctest.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 using namespace switching;
+using namespace expected;
 
 namespace {
 
@@ -19,77 +21,19 @@ constexpr std::string_view normal = GameFolder::normal;
 constexpr std::string_view silent = GameFolder::silent;
 constexpr std::string_view plimoOnly = GameFolder::plimoOnly;
 
-constexpr RenameStep soundToSound2{FolderName::Sound, FolderName::Sound2};
-constexpr RenameStep sound1ToSound{FolderName::Sound1, FolderName::Sound};
-constexpr RenameStep soundToSound1{FolderName::Sound, FolderName::Sound1};
-constexpr RenameStep sound2ToSound{FolderName::Sound2, FolderName::Sound};
+const SwitchOutcome done = outcome::Done{};
 
-// What an outcome should be, with the error as a portable condition.
-struct Expected
+SwitchOutcome refused(FolderName name, EntryKind kind)
 {
-    enum Case { Done, NothingChanged, PutBack, PutBackFailed, NotFound, Refused } what = Done;
-    RenameStep step{};
-    std::errc error{};
-    std::errc putBackError{};
-    FolderName refused{};
-    EntryKind kind{};
-    RenameStep putBackStep = sound1ToSound;
-};
-
-constexpr Expected done{};
-
-constexpr Expected nothingChanged(RenameStep step, std::errc error)
-{
-    return {Expected::NothingChanged, step, error};
+    return outcome::NotAFolder{name, kind};
 }
 
-constexpr Expected refused(FolderName name, EntryKind kind)
+void checkOutcome(const SwitchOutcome &actual, const SwitchOutcome &wanted)
 {
-    return {Expected::Refused, {}, {}, {}, name, kind};
-}
-
-void checkOutcome(const SwitchOutcome &actual, const Expected &expected)
-{
-    using namespace outcome;
-    switch (expected.what) {
-    case Expected::Done:
-        CHECK(std::holds_alternative<Done>(actual));
-        return;
-    case Expected::Refused:
-        CHECK(actual == SwitchOutcome{NotAFolder{expected.refused, expected.kind}});
-        return;
-    case Expected::NotFound: {
-        const auto *notFound = std::get_if<AppFolderNotFound>(&actual);
-        REQUIRE(notFound);
-        CHECK(notFound->error == expected.error);
-        return;
-    }
-    case Expected::NothingChanged: {
-        const auto *failed = std::get_if<NothingChanged>(&actual);
-        REQUIRE(failed);
-        CHECK(failed->failure.step == expected.step);
-        CHECK(failed->failure.error == expected.error);
+    CHECK_MESSAGE(expected::matches(actual, wanted), expected::shown(actual));
+    // The report quotes the system's own words.
+    if (const auto *failed = std::get_if<outcome::NothingChanged>(&actual))
         CHECK_FALSE(failed->failure.error.message().empty());
-        return;
-    }
-    case Expected::PutBack: {
-        const auto *putBack = std::get_if<FirstStepPutBack>(&actual);
-        REQUIRE(putBack);
-        CHECK(putBack->failure.step == expected.step);
-        CHECK(putBack->failure.error == expected.error);
-        CHECK(putBack->putBack == sound1ToSound);
-        return;
-    }
-    case Expected::PutBackFailed: {
-        const auto *failed = std::get_if<PutBackFailed>(&actual);
-        REQUIRE(failed);
-        CHECK(failed->failure.step == expected.step);
-        CHECK(failed->failure.error == expected.error);
-        CHECK(failed->putBack.step == expected.putBackStep);
-        CHECK(failed->putBack.error == expected.putBackError);
-        return;
-    }
-    }
 }
 
 struct Row
@@ -98,7 +42,7 @@ struct Row
     std::string_view before;
     Operation operation;
     std::string_view after;
-    Expected expected;
+    SwitchOutcome expected;
 };
 
 void runRows(std::initializer_list<Row> rows)
@@ -112,27 +56,22 @@ void runRows(std::initializer_list<Row> rows)
     }
 }
 
+void runTransitions(const std::vector<Transition> &rows)
+{
+    for (const Transition &row : rows) {
+        INFO(row.name);
+        GameFolder game;
+        game.lay(row.before);
+        checkOutcome(perform(row.which, game.path()), row.outcome);
+        CHECK(game.state() == row.after);
+    }
+}
+
 } // namespace
 
 TEST_CASE("every operation from every arrangement")
 {
-    using enum std::errc;
-    runRows({
-        {"normal, disable all", normal, disableAllSounds, silent, done},
-        {"normal, plimo only", normal, enableOnlyPlimoSound, normal,
-         nothingChanged(sound1ToSound, file_exists)},
-        {"normal, restore", normal, restoreAll, normal, nothingChanged(soundToSound1, file_exists)},
-        {"silent, disable all", silent, disableAllSounds, silent,
-         nothingChanged(soundToSound2, no_such_file_or_directory)},
-        {"silent, plimo only", silent, enableOnlyPlimoSound, plimoOnly, done},
-        {"silent, restore", silent, restoreAll, silent,
-         nothingChanged(soundToSound1, no_such_file_or_directory)},
-        {"item-only, disable all", plimoOnly, disableAllSounds, plimoOnly,
-         nothingChanged(soundToSound2, file_exists)},
-        {"item-only, plimo only", plimoOnly, enableOnlyPlimoSound, plimoOnly,
-         nothingChanged(sound1ToSound, no_such_file_or_directory)},
-        {"item-only, restore", plimoOnly, restoreAll, normal, done},
-    });
+    runTransitions(cycleTransitions());
 }
 
 TEST_CASE("nothing at the new name is ever replaced")
@@ -162,11 +101,8 @@ TEST_CASE("the traps of a folder without a plimo set")
          "sound2=full", nothingChanged(sound1ToSound, no_such_file_or_directory)},
         {"restore then finds no sound", "sound2=full", restoreAll, "sound2=full",
          nothingChanged(soundToSound1, no_such_file_or_directory)},
-        {"restore without sound2 puts its first step back",
-         "sound=full",
-         restoreAll,
-         "sound=full",
-         {Expected::PutBack, sound2ToSound, no_such_file_or_directory}},
+        {"restore without sound2 puts its first step back", "sound=full", restoreAll, "sound=full",
+         putBack(sound2ToSound, no_such_file_or_directory)},
     });
 }
 
@@ -235,35 +171,9 @@ TEST_CASE("a game folder that is gone is told from one without the names")
 }
 
 #ifdef __linux__
-// The game finds its folders whatever their case, as it does on Windows, where it was made:
-// "Sound" is its "sound".
 TEST_CASE("names that differ only in case")
 {
-    using enum std::errc;
-    runRows({
-        {"Sound is parked as sound2", "Sound=full sound1=plimo", disableAllSounds,
-         "sound1=plimo sound2=full", done},
-        {"SOUND2 is brought back as sound", "SOUND=plimo Sound2=full", restoreAll,
-         "sound=full sound1=plimo", done},
-        {"Sound1 becomes sound", "Sound1=plimo SOUND2=full", enableOnlyPlimoSound,
-         "SOUND2=full sound=plimo", done},
-        {"a new name taken but for case is taken", "sound=full sound1=plimo Sound2=empty",
-         disableAllSounds, "Sound2=empty sound=full sound1=plimo",
-         nothingChanged(soundToSound2, file_exists)},
-        {"the first step put back gets its very name again",
-         "Sound=plimo",
-         restoreAll,
-         "Sound=plimo",
-         {Expected::PutBack, sound2ToSound, no_such_file_or_directory}},
-        // The name to rename is missing, which is what the system itself would answer first;
-        // the entry in capitals is the one the switch would have renamed to, not one in the way.
-        {"a lone Sound with nothing to enable", "Sound=full", enableOnlyPlimoSound, "Sound=full",
-         nothingChanged(sound1ToSound, no_such_file_or_directory)},
-        {"a lone Sound2 with no sound to park", "Sound2=full", disableAllSounds, "Sound2=full",
-         nothingChanged(soundToSound2, no_such_file_or_directory)},
-        {"a lone Sound1 with no sound to restore", "Sound1=plimo", restoreAll, "Sound1=plimo",
-         nothingChanged(soundToSound1, no_such_file_or_directory)},
-    });
+    runTransitions(capitalsTransitions());
 }
 
 TEST_CASE("two entries for one name: nothing is renamed")
@@ -315,8 +225,9 @@ TEST_CASE("restore all says so when putting its first step back fails too")
     const SwitchOutcome outcome =
         detail::restoreAllWith(game.path(), [&game] { game.add("sound", "file"); });
 
-    checkOutcome(outcome, {Expected::PutBackFailed, sound2ToSound,
-                           std::errc::no_such_file_or_directory, std::errc::file_exists});
+    checkOutcome(outcome,
+                 outcome::PutBackFailed{failed(sound2ToSound, std::errc::no_such_file_or_directory),
+                                        failed(sound1ToSound, std::errc::file_exists)});
     CHECK(game.state() == "sound=file sound1=plimo");
 }
 
@@ -356,12 +267,8 @@ TEST_CASE("restore all says so when what was swapped in goes back but the plimo 
         game.add("Sound", "empty");
     });
 
-    const auto *stopped = std::get_if<outcome::PutBackFailed>(&outcome);
-    REQUIRE(stopped);
-    CHECK(stopped->failure.step == sound2ToSound);
-    CHECK(stopped->failure.error == std::errc::not_a_directory);
-    CHECK(stopped->putBack.step == sound1ToSound);
-    CHECK(stopped->putBack.error == std::errc::file_exists);
+    checkOutcome(outcome, outcome::PutBackFailed{failed(sound2ToSound, std::errc::not_a_directory),
+                                                 failed(sound1ToSound, std::errc::file_exists)});
     CHECK(game.state() == "Sound=empty kept=full sound1=plimo sound2=file");
 }
 #endif
@@ -409,10 +316,11 @@ TEST_CASE("the program's folder")
         for (const Switch which :
              {Switch::DisableAllSounds, Switch::EnableOnlyPlimoSound, Switch::RestoreAll}) {
             const SwitchRun lost = perform(which, failing);
-            checkOutcome(lost.outcome, {Expected::NotFound, {}, std::errc::filename_too_long});
+            checkOutcome(lost.outcome, outcome::AppFolderNotFound{tooLong});
             CHECK(lost.folder.empty());
             checkOutcome(perform(which, empty).outcome,
-                         {Expected::NotFound, {}, std::errc::no_such_file_or_directory});
+                         outcome::AppFolderNotFound{
+                             std::make_error_code(std::errc::no_such_file_or_directory)});
         }
 
         std::filesystem::current_path(started);
