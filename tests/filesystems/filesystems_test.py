@@ -55,9 +55,16 @@ class Failure(Exception):
     pass
 
 
+# How long making, mounting or trying one file system may take before it counts as hung.
+TIME_LIMIT = 120
+
+
 def run(command, cwd=None):
-    done = subprocess.run([str(word) for word in command], cwd=cwd, capture_output=True,
-                          text=True, stdin=subprocess.DEVNULL)
+    try:
+        done = subprocess.run([str(word) for word in command], cwd=cwd, capture_output=True,
+                              text=True, stdin=subprocess.DEVNULL, timeout=TIME_LIMIT)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{' '.join(map(str, command))} did not end in {TIME_LIMIT} s") from None
     if done.returncode != 0:
         raise Failure(f"{' '.join(map(str, command))} failed ({done.returncode}):\n"
                       f"{done.stdout}{done.stderr}")
@@ -96,13 +103,19 @@ def clear_leftovers(work):
     shutil.rmtree(work, ignore_errors=True)
 
 
-def kernel_has(kernel_type):
+def why_not(system):
+    """Why the kernel cannot mount the file system, or None."""
     def listed():
-        return any(line.split()[-1] == kernel_type
+        return any(line.split()[-1] == system.kernel_type
                    for line in Path("/proc/filesystems").read_text().splitlines())
     if not listed() and shutil.which("modprobe"):
-        subprocess.run(["modprobe", "-q", kernel_type.removesuffix("blk")], capture_output=True)
-    return listed()
+        subprocess.run(["modprobe", "-q", system.kernel_type.removesuffix("blk")],
+                       capture_output=True)
+    if not listed():
+        return f"the kernel has no {system.kernel_type}"
+    if system.kernel_type == "fuseblk" and not Path("/dev/fuse").exists():
+        return "there is no /dev/fuse"
+    return None
 
 
 def why_not_here(work):
@@ -172,11 +185,7 @@ def try_on(driver, system, work):
         folder, arguments = mounted(system, work, cleanup)
         if mounted_type(folder) != system.kernel_type:
             raise Failure(f"mounted as {mounted_type(folder)}, not {system.kernel_type}")
-        done = subprocess.run([str(driver), str(folder), *map(str, arguments)],
-                              capture_output=True, text=True, stdin=subprocess.DEVNULL)
-        if done.returncode != 0:
-            raise Failure(f"the switches failed there:\n{done.stdout}{done.stderr}")
-        lines = done.stdout.splitlines()
+        lines = run([driver, folder, *arguments]).splitlines()
         return ", ".join(line for line in lines if "sensitive" in line or "rows tried" in line)
 
 
@@ -192,8 +201,8 @@ def main():
     tried = 0
     try:
         for system in FILE_SYSTEMS:
-            if not kernel_has(system.kernel_type):
-                print(f"{system.name}: skipped: the kernel has no {system.kernel_type}")
+            if reason := why_not(system):
+                print(f"{system.name}: skipped: {reason}")
                 continue
             started = time.monotonic()
             try:
