@@ -33,7 +33,8 @@ SwitchOutcome disableAllSounds(const std::filesystem::path &folder);
 SwitchOutcome enableOnlyPlimoSound(const std::filesystem::path &folder);
 
 // "Restore all": sound becomes sound1, then sound2 becomes sound. When the second rename
-// fails the first is put back, so the game is never left silent with its set parked.
+// fails the first is put back, so the game is never left silent with its set parked; and when
+// what the second brought is no folder, since another program swapped it in, both are.
 SwitchOutcome restoreAll(const std::filesystem::path &folder);
 
 // One click: the folder is asked for once, so the switch and whatever is said of it afterwards
