@@ -1,3 +1,5 @@
+#include "mainwindow.h"
+#include "qtstring.h"
 #include "startup.h"
 #include "zedorarava.h"
 
@@ -23,7 +25,7 @@ int main(int argc, char *argv[])
 #endif
     configurePlatform();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral(PLIMO_PRODUCT_NAME));
+    QApplication::setApplicationName(qtString(description::applicationName));
     QApplication::setApplicationVersion(QStringLiteral(PLIMO_PRODUCT_VERSION));
     installProgramFonts();
 #ifdef PLIMO_WATCH_DESTROYED_WINDOWS

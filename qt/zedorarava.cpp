@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "qtstring.h"
 #include "startup.h"
+#include "windowaccessible.h"
 #include "wrappingbutton.h"
 
 #include <QApplication>
@@ -55,6 +56,7 @@ ZedorArava::ZedorArava(switching::AppFolderQuery appFolder, QWidget *parent)
     , model_(std::move(appFolder), description::WindowModel::Clock::now())
     , scrollTimer_(new QTimer(this))
 {
+    WindowAccessible::install();
     setObjectName(qtString(description::windowName));
     setWindowTitle(qtString(description::caption));
     setWindowIcon(style()->standardIcon(QStyle::SP_TitleBarMenuButton));

@@ -31,16 +31,23 @@ DEADLINE = 60.0
 
 class Layout:
     """The window as its description lays it out, printed by the window_layout tool of the
-    same build: the caption, the client size and each control's rectangle in twips, its role
-    and a button's caption. The cases name a control by its caption ("Disable all sounds") or
-    its role ("Picture"); a control's own name is taken too."""
+    same build: the program's name, the caption, the client size and each control's rectangle
+    in twips, its role, a button's caption and its name to a screen reader, and the order a
+    screen reader reads the window's controls in. The cases name a control by its caption
+    ("Disable all sounds") or its role ("Picture"); a control's own name is taken too."""
 
     def __init__(self, text):
         self.controls = {}
         self.names = {}  # a caption or a role: the name of the control
+        self.roles = {}  # a control's name: its role
+        self.buttons = set()  # the names of the push buttons
+        self.accessible_names = {}  # a control's name: the name a screen reader gives it
+        self.reading_order = []  # the window's controls, in the order a screen reader reads them
         for line in text.splitlines():
             word, _, rest = line.partition(" ")
-            if word == "caption":
+            if word == "application":
+                self.application = rest
+            elif word == "caption":
                 self.caption = rest
             elif word == "client":
                 self.client = tuple(int(value) for value in rest.split())
@@ -52,6 +59,15 @@ class Layout:
             elif word in ("role", "button"):
                 name, _, known_as = rest.partition(" ")
                 self.names[known_as] = name
+                if word == "role":
+                    self.roles[name] = known_as
+                else:
+                    self.buttons.add(name)
+            elif word == "accessible":
+                name, _, said = rest.partition(" ")
+                self.accessible_names[name] = said
+            elif word == "reads":
+                self.reading_order.append(rest)
 
     def rect(self, control):
         """The rectangle of a control named by its caption, its role or its name."""

@@ -11,6 +11,7 @@
 #include "wrappingbutton.h"
 #include "zedorarava.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -142,6 +143,7 @@ private slots:
     void cleanup();
 
     void windowIdentity();
+    void screenReadersReadTheControlsInKeyboardOrder();
     void controlTable_data();
     void controlTable();
     void controlsCreatedInOrderAndLaidOutApart();
@@ -219,6 +221,29 @@ void TestZedorArava::windowIdentity()
     QVERIFY(!window->windowIcon().isNull());
     QVERIFY(window->minimumSize().width() <= client.width() &&
             window->maximumSize().width() > client.width());
+}
+
+// Made in the table's order, read in the keyboard's: the window is a frame to a screen reader,
+// whose children are the window's own controls, each once, as the description orders them.
+void TestZedorArava::screenReadersReadTheControlsInKeyboardOrder()
+{
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(window.get());
+    QVERIFY(frame != nullptr);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), qtString(description::caption));
+
+    QList<QObject *> read;
+    for (int index = 0; index < frame->childCount(); ++index) {
+        QAccessibleInterface *child = frame->child(index);
+        QVERIFY(child != nullptr);
+        QCOMPARE(frame->indexOfChild(child), index);
+        QCOMPARE(child->parent(), frame);
+        read << child->object();
+    }
+    QList<QObject *> expected;
+    for (const Role role : description::keyboardOrder())
+        expected << control(role);
+    QCOMPARE(read, expected);
 }
 
 void TestZedorArava::controlTable_data()
