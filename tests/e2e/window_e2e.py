@@ -700,6 +700,65 @@ def run_with_planted_dlls(display, program_path):
                           "the loader's lines: " + " | ".join(lines[:8]))
 
 
+def running_explorers(folder_name):
+    """The command lines of the wine processes that run an explorer.exe on the folder."""
+    found = []
+    for process in Path("/proc").iterdir():
+        try:
+            words = (process / "cmdline").read_bytes().decode(errors="replace").split("\0")
+        except OSError:
+            continue
+        if words and words[0].lower().endswith("explorer.exe") and \
+                any(folder_name in word for word in words[1:]):
+            found.append(" ".join(words).strip())
+    return found
+
+
+def run_with_planted_explorer(display, program_path):
+    """An explorer.exe in the game folder and another in the working folder, as a shortcut's
+    "Start in" makes it: "Open game folder" in a report runs neither, and the system's own
+    explorer shows the folder, its window seen on the X server. Before that, Escape closes a
+    report, as Return does."""
+    planted = Path(os.environ["PLIMO_PLANTED_EXPLORER"])
+    with private_prefix("explorer") as (prefix, game, running):
+        for folder in (game.folder, game.elsewhere):
+            shutil.copyfile(planted, folder / "explorer.exe")
+        bring_up_desktop(RUN.platform.environment(prefix), display)
+        program = found_afresh(Program(display, program_path, game, None,
+                                       RUN.platform.environment(prefix)))
+        running.append(program)
+        program.click(RESTORE_ALL)
+        report = program.expect_report("no report appeared for a switch that cannot be made")
+        xdotool(display.name, "key", "Escape")
+        expect(lambda: report not in program.reports(), "Escape did not close the report",
+               what="the report closed")
+        check(program.alive(), "the window did not survive the report")
+
+        def visible():
+            return set(xdotool(display.name, "search", "--all", "--onlyvisible", "--name", "."))
+        before = visible()
+        program.click(RESTORE_ALL)
+        program.expect_report("no report appeared for a switch that cannot be made")
+        # From OK, the report's default button, Tab goes to "Open game folder".
+        xdotool(display.name, "key", "Tab")
+        xdotool(display.name, "key", "space")
+
+        def ran():
+            return [str(folder) for folder in (game.folder, game.elsewhere)
+                    if (folder / "explorer.exe.ran").exists()]
+        expect(lambda: ran() or visible() - before - set(program.windows()),
+               "neither an explorer's window appeared nor the planted explorer.exe ran",
+               what="the folder shown")
+        check(not ran(), f"the planted explorer.exe ran in {', '.join(ran())}")
+        opened = visible() - before - set(program.windows())
+        names = [" ".join(xdotool(display.name, "getwindowname", window)) for window in opened]
+        started = running_explorers(game.folder.name)
+        print(f"    shown: {names}; started: {started}")
+        check(any(game.folder.name in name for name in names),
+              f"the window that appeared is not the game folder's: {names}")
+        check(started, "no explorer.exe runs on the game folder")
+
+
 def run_key_rows(display, program_path, only):
     """Every keyboard row in one start of the program; a row that fails leaves the focus
     unknown, so the rows after it are started afresh."""
@@ -771,7 +830,9 @@ def run_cases(display, program_path):
                           ("moved from 192 to 96 dpi, the window is drawn afresh",
                            run_after_dpi_change),
                           ("DLLs planted in the game folder are never loaded",
-                           run_with_planted_dlls)):
+                           run_with_planted_dlls),
+                          ("an explorer.exe in the game or working folder is never run",
+                           run_with_planted_explorer)):
             if only not in name:
                 continue
             RUN.row = name
