@@ -12,6 +12,7 @@ import shutil
 import subprocess
 import sys
 import time
+import urllib.parse
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
@@ -759,6 +760,50 @@ def run_with_planted_explorer(display, program_path):
         check(started, "no explorer.exe runs on the game folder")
 
 
+OPENER = "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.ran\"\n"
+
+
+def run_with_planted_opener(display, program_path):
+    """An xdg-open in the game folder and another in the working folder, and a PATH whose
+    first entries, empty and ".", stand for the working folder: "Open game folder" runs the
+    desktop's opener from the PATH's own folders, never one of those. Qt splits the opener's
+    path at its spaces, so here the working folder and the opener's folder have none."""
+    game = Game(NORMAL)
+    program = None
+    try:
+        game.elsewhere = game.root / "working-folder"
+        game.elsewhere.mkdir()
+        desktop = game.root / "desktop-programs"
+        desktop.mkdir()
+        for folder in (game.folder, game.elsewhere, desktop):
+            (folder / "xdg-open").write_text(OPENER)
+            (folder / "xdg-open").chmod(0o755)
+        program = Program(display, program_path, game,
+                          environment={"PATH": f":.:{desktop}:{os.environ['PATH']}"})
+        program.click(RESTORE_ALL)
+        program.expect_report("no report appeared for a switch that cannot be made")
+        # From OK, the report's default button, Tab goes to "Open game folder".
+        xdotool(display.name, "key", "Tab")
+        xdotool(display.name, "key", "space")
+
+        def ran():
+            return [folder for folder in (game.folder, game.elsewhere, desktop)
+                    if (folder / "xdg-open.ran").exists()]
+        expect(ran, "no xdg-open ran", what="the folder shown")
+        check(ran() == [desktop], "the xdg-open that ran is the one in "
+                                  + ", ".join(str(folder) for folder in ran()))
+        # The opener ends before the test reads what it was given.
+        asked = expect(lambda: (desktop / "xdg-open.ran").read_text().strip(),
+                       "the opener was given nothing", what="the opener's words")
+        check(asked.startswith("file://") and asked.endswith(
+              urllib.parse.quote(game.folder.name)),
+              f"the opener was asked to open {asked!r}")
+    finally:
+        if program:
+            program.close()
+        game.cleanup()
+
+
 def run_key_rows(display, program_path, only):
     """Every keyboard row in one start of the program; a row that fails leaves the focus
     unknown, so the rows after it are started afresh."""
@@ -838,6 +883,18 @@ def run_cases(display, program_path):
             RUN.row = name
             try:
                 run(display, program_path)
+                print(f"ok - {name}")
+                passed += 1
+            except Failure as failure:
+                print(f"FAIL - {name}: {failure}")
+                failed += 1
+
+    if isinstance(RUN.platform, Native):
+        name = "an xdg-open in the game or working folder is never run"
+        if only in name:
+            RUN.row = name
+            try:
+                run_with_planted_opener(display, program_path)
                 print(f"ok - {name}")
                 passed += 1
             except Failure as failure:
