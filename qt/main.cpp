@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "programicon.h"
 #include "qtstring.h"
 #include "startup.h"
 #include "zedorarava.h"
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(qtString(description::applicationName));
     QApplication::setApplicationVersion(QStringLiteral(PLIMO_PRODUCT_VERSION));
+    QApplication::setWindowIcon(programIcon());
     installProgramFonts();
 #ifdef PLIMO_WATCH_DESTROYED_WINDOWS
     DestroyedWindowWatch destroyedWindowWatch;

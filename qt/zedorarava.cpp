@@ -3,6 +3,7 @@
 #include "creditslabel.h"
 #include "failuredialog.h"
 #include "mainwindow.h"
+#include "programicon.h"
 #include "qtstring.h"
 #include "startup.h"
 #include "windowaccessible.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -59,7 +59,7 @@ ZedorArava::ZedorArava(switching::AppFolderQuery appFolder, QWidget *parent)
     WindowAccessible::install();
     setObjectName(qtString(description::windowName));
     setWindowTitle(qtString(description::caption));
-    setWindowIcon(style()->standardIcon(QStyle::SP_TitleBarMenuButton));
+    setWindowIcon(programIcon());
     resize(twips::toPixels(description::clientSize.width),
            twips::toPixels(description::clientSize.height));
     setBackgroundRole(paletteRoleFor(description::windowBackground));

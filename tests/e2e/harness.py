@@ -526,6 +526,25 @@ class Program:
         self.process.wait(timeout=10)
 
 
+def window_icons(display, window):
+    """The window's icon as the window manager reads it, _NET_WM_ICON: for each image its
+    size, and its pixels as RGBA bytes."""
+    # xprop reads no more than a quarter of a megabyte of a property unless told.
+    said = subprocess.run(["xprop", "-id", window, "-len", str(1 << 24), "-f", "_NET_WM_ICON",
+                           "32c", "=$0+", "_NET_WM_ICON"], env={**os.environ, "DISPLAY": display},
+                          capture_output=True, text=True, timeout=20).stdout
+    _, _, values = said.partition("=")
+    numbers = [int(word) for word in values.replace(",", " ").split()]
+    icons = {}
+    while len(numbers) >= 2:
+        width, height = numbers[:2]
+        argb = numbers[2:2 + width * height]
+        del numbers[:2 + width * height]
+        icons[(width, height)] = bytes(value for pixel in argb for value in (
+            pixel >> 16 & 255, pixel >> 8 & 255, pixel & 255, pixel >> 24 & 255))
+    return icons
+
+
 def expect_state(game, expected, timeout=DEADLINE):
     reached = wait_for(lambda: game.state() == expected, timeout=timeout,
                        what="the folders changed")

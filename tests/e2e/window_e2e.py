@@ -20,7 +20,8 @@ import wineprefix  # noqa: E402
 from harness import (DEADLINE, ITEM_ONLY, NORMAL, RUN, SILENT, VIDEO_KEY,  # noqa: E402
                      Failure, Game, Native, Program, Wine, bring_up_desktop, check, describe,
                      expect, expect_state, expect_unchanged, find_picture, lay, own_registry,
-                     read_layout, state, wait_for, write_waits, xdotool, pixels)
+                     read_layout, state, wait_for, window_icons, write_waits, xdotool,
+                     pixels)
 from xvfb import Display  # noqa: E402
 
 
@@ -170,6 +171,39 @@ def window_identity(program, game):
     check(size == f"{width}x{height}", f"client area {size}")
     name = xdotool(program.display, "getwindowname", program.window)
     check(" ".join(name) == RUN.layout.caption, f"caption {' '.join(name)!r}")
+    icons = window_icons(program.display, program.window)
+    print(f"    the window's icon: {', '.join(f'{w}x{h}' for w, h in sorted(icons))}")
+    if isinstance(RUN.platform, Native):
+        check_plimo_icon(icons, "the window")
+        program.click(RESTORE_ALL)
+        report = program.expect_report()
+        check_plimo_icon(window_icons(program.display, report), "the report")
+
+
+def check_plimo_icon(icons, whose):
+    """The icon is the plimo the build drew, image for image, at each size it drew."""
+    folder = Path(os.environ["PLIMO_ICON_FOLDER"])
+    drawn = {}
+    for image in folder.glob("plimo-*.png"):
+        size = int(image.stem.split("-")[1])
+        drawn[(size, size)] = subprocess.run(["convert", str(image), "-depth", "8", "rgba:-"],
+                                             check=True, capture_output=True, timeout=20).stdout
+    check(sorted(icons) == sorted(drawn),
+          f"{whose}'s icon has the sizes {sorted(icons)}, not {sorted(drawn)}")
+    differing = [size for size in drawn if not same_pixels(icons[size], drawn[size])]
+    check(not differing, f"{whose}'s icon is not the plimo at {sorted(differing)}")
+
+
+def same_pixels(shown, drawn):
+    """RGBA pixels alike: the same opacity, and the same colour as far as it shows. Qt keeps an
+    icon premultiplied by its opacity, which rounds a partly transparent pixel's colour."""
+    for offset in range(0, len(drawn), 4):
+        alpha = drawn[offset + 3]
+        if shown[offset + 3] != alpha or any(
+                abs(shown[offset + c] * alpha - drawn[offset + c] * alpha) > 255
+                for c in range(3)):
+            return False
+    return len(shown) == len(drawn)
 
 
 def credits_move_inside_the_frame_only(program, game):

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -218,7 +219,14 @@ void TestZedorArava::windowIdentity()
     const QSize client(twips::toPixels(description::clientSize.width),
                        twips::toPixels(description::clientSize.height));
     QCOMPARE(window->size(), client);
-    QVERIFY(!window->windowIcon().isNull());
+    // The plimo, at the sizes desktops ask for, each an image of its own.
+    QList<int> iconSizes;
+    for (const QSize size : window->windowIcon().availableSizes()) {
+        QCOMPARE(size.width(), size.height());
+        iconSizes << size.width();
+    }
+    std::ranges::sort(iconSizes);
+    QCOMPARE(iconSizes, (QList<int>{16, 24, 32, 48, 64, 128, 256}));
     QVERIFY(window->minimumSize().width() <= client.width() &&
             window->maximumSize().width() > client.width());
 }
@@ -550,7 +558,9 @@ void TestZedorArava::reportOpensTheGameFolderAndReturnDismissesIt()
     game->lay(normal);
     bool stayedOpen = false;
     bool returnClosed = false;
+    bool plimoIcon = false;
     catcher.whileNextIsShown([&](QDialog *report) {
+        plimoIcon = report->windowIcon().cacheKey() == window->windowIcon().cacheKey();
         auto *open = report->findChild<QPushButton *>(QStringLiteral("openGameFolder"));
         QVERIFY(open);
         QVERIFY(!open->isDefault());
@@ -568,6 +578,7 @@ void TestZedorArava::reportOpensTheGameFolderAndReturnDismissesIt()
              QList<QUrl>{QUrl::fromLocalFile(QFile::decodeName(game->path().c_str()))});
     QVERIFY(stayedOpen);
     QVERIFY(returnClosed);
+    QVERIFY(plimoIcon);
     QCOMPARE(game->state(), normal);
 }
 
