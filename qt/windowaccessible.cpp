@@ -59,6 +59,5 @@ int WindowAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
     const QList<QAccessibleInterface *> children = inKeyboardOrder();
     const auto found = std::ranges::find(children, child);
-    return found != children.end() ? static_cast<int>(std::distance(children.begin(), found))
-                                   : -1;
+    return found != children.end() ? static_cast<int>(std::distance(children.begin(), found)) : -1;
 }

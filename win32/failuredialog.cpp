@@ -27,8 +27,8 @@ std::wstring systemWords(DWORD error)
         {static_cast<int>(error), switching::WindowsErrorCategory::instance()}));
 }
 
-// Explorer and the shell take no verbatim path and none longer than MAX_PATH; the folder's short name,
-// where the drive keeps short names, often fits.
+// Explorer and the shell take no verbatim path and none longer than MAX_PATH; the folder's
+// short name, where the drive keeps short names, often fits.
 std::wstring shellPath(const std::wstring &path)
 {
     std::wstring folder = switching::plainPath(path);

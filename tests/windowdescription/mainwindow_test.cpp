@@ -71,10 +71,9 @@ TEST_CASE("the keyboard goes round the buttons and the credits frame")
 TEST_CASE("the controls in keyboard order, as a screen reader reads them")
 {
     using enum Role;
-    CHECK(keyboardOrder() == std::vector<Role>{CreditLine, DisableAllButton,
-                                               EnableOnlyPlimoButton, ExitButton,
-                                               RestoreAllButton, AlertButton, Instructions,
-                                               CreditsFrame, Picture});
+    CHECK(keyboardOrder() == std::vector<Role>{CreditLine, DisableAllButton, EnableOnlyPlimoButton,
+                                               ExitButton, RestoreAllButton, AlertButton,
+                                               Instructions, CreditsFrame, Picture});
     CHECK(keyboardOrder(CreditsFrame) == std::vector<Role>{Credits});
     CHECK(keyboardOrder(Credits).empty());
 }
