@@ -11,6 +11,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import urllib.parse
 from pathlib import Path
@@ -163,6 +164,34 @@ def report_destroyed(program, game):
     program.click(DISABLE_ALL)
     expect_state(game, SILENT)
     check(not program.reports(), "a report appeared")
+
+
+# The credits frame draws the credits, which have no window of their own: a Windows screen
+# reader knows the frame by them.
+NAMED_BY_ON_WINDOWS = {"picHolder": "lblMsg"}
+
+
+@skipped_unless(lambda: isinstance(RUN.platform, Wine),
+                "the Linux program is read through AT-SPI, by accessibility_test.py")
+def read_by_a_screen_reader(program, game):
+    """The window's controls as a screen reader meets them, each by its name, in keyboard
+    order, the labels among them."""
+    tool = Path(os.environ["PLIMO_READ_CONTROLS"])
+    # Files rather than pipes: wine's services would keep a pipe open.
+    with tempfile.TemporaryFile() as printed, tempfile.TemporaryFile() as said:
+        result = subprocess.run(["wine", str(tool), RUN.layout.caption], stdout=printed,
+                                stderr=said, stdin=subprocess.DEVNULL,
+                                env={**os.environ, "DISPLAY": program.display,
+                                     **RUN.platform.environment()}, timeout=DEADLINE)
+        printed.seek(0)
+        said.seek(0)
+        names = printed.read().decode().splitlines()
+        check(result.returncode == 0, f"{tool.name} ended with status {result.returncode}: "
+                                      + said.read().decode(errors="replace").strip())
+    expected = [RUN.layout.accessible_names[NAMED_BY_ON_WINDOWS.get(name, name)]
+                for name in RUN.layout.reading_order]
+    check(names == expected, "the controls are read as\n      " + "\n      ".join(map(repr, names))
+          + "\n    and not as\n      " + "\n      ".join(map(repr, expected)))
 
 
 def window_identity(program, game):
@@ -406,6 +435,7 @@ CASES = [
     ("a destroyed main window ends the program with status 0", NORMAL, main_window_destroyed),
     ("a destroyed report is taken as dismissed", NORMAL, report_destroyed),
     ("client area and caption", NORMAL, window_identity),
+    ("a screen reader reads the controls in keyboard order", NORMAL, read_by_a_screen_reader),
     ("the credits move inside their frame and nowhere else", NORMAL,
      credits_move_inside_the_frame_only),
     ("two copies on one game folder", NORMAL, two_copies_on_one_folder),
