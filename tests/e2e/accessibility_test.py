@@ -3,8 +3,9 @@
 accessibility bus started on it by at-spi2-core's launcher, as a desktop session starts it,
 and pyatspi reading the tree the program gives. The program is called by its name, its window
 is a frame with the caption, its controls come in keyboard order with their names and roles,
-and a button pressed through its action switches the folders. The tree is left in
-ARTEFACT_DIR/accessibility-tree.txt for people to read.
+and a button pressed through its action switches the folders; a report is a dialog with its
+title, texts and buttons, and its OK pressed so closes it. The trees are left in
+ARTEFACT_DIR/accessibility-tree.txt and accessibility-tree-report.txt for people to read.
 
 usage: accessibility_test.py PROGRAM ARTEFACT_DIR LAYOUT_TOOL
 """
@@ -16,7 +17,7 @@ import tempfile
 from pathlib import Path
 
 from harness import (NORMAL, RUN, SILENT, Failure, Game, Native, Program, check, expect,
-                     expect_state, read_layout)
+                     expect_state, read_layout, xdotool)
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 from xvfb import Display  # noqa: E402
@@ -86,6 +87,24 @@ def tree(accessible, depth=0):
     return lines
 
 
+def descendants(accessible, role):
+    """Everything below accessible that has the role, in the tree's order."""
+    found = []
+    for child in accessible:
+        if child.getRoleName() == role:
+            found.append(child)
+        found += descendants(child, role)
+    return found
+
+
+def press(accessible):
+    """Presses a button as a screen reader does, through its action."""
+    action = accessible.queryAction()
+    names = [action.getName(index) for index in range(action.nActions)]
+    check("Press" in names, f"the actions of {accessible.name!r} are {names}")
+    action.doAction(names.index("Press"))
+
+
 def application_of(pyatspi, process):
     """The application the program registered, found by its process."""
     desktop = pyatspi.Registry.getDesktop(0)
@@ -145,13 +164,30 @@ def main():
                   + "\n      ".join(map(repr, expected)))
 
             # The first of the switches, pressed as a screen reader presses it.
-            disable = next(child for child in window if child.name == "Disable all sounds")
-            action = disable.queryAction()
-            names = [action.getName(index) for index in range(action.nActions)]
-            check("Press" in names, f"the button's actions are {names}")
-            action.doAction(names.index("Press"))
+            press(next(child for child in window if child.name == "Disable all sounds"))
             expect_state(game, SILENT)
             check(not program.reports(), "a report appeared")
+
+            # A switch that cannot be made: its report is a dialog of the program, named by its
+            # title, with its texts and buttons, and its OK pressed as a screen reader presses
+            # it closes it.
+            press(next(child for child in window if child.name == "Disable all sounds"))
+            report = expect(lambda: application.childCount == 2 and application[1],
+                            "the report never came into the tree", what="the report there")
+            title = " ".join(xdotool(display.name, "getwindowname", program.expect_report()))
+            lines = tree(report)
+            (RUN.artefacts / "accessibility-tree-report.txt").write_text("\n".join(lines) + "\n")
+            print("\n".join("    " + line for line in lines))
+            check((report.getRoleName(), report.name) == ("dialog", title),
+                  f"the report is a {report.getRoleName()} called {report.name!r}")
+            buttons = descendants(report, "push button")
+            check([button.name for button in buttons] == ["OK", "Open game folder"],
+                  f"the report's buttons are {[button.name for button in buttons]}")
+            check(len(descendants(report, "label")) >= 2, "the report has no texts to read")
+            press(buttons[0])
+            expect(lambda: application.childCount == 1, "OK did not close the report",
+                   what="the report closed")
+            check(game.state() == SILENT, f"the folders changed to {game.state()!r}")
             print("ok - the accessibility tree")
             return 0
         except Failure as failure:
