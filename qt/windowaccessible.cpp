@@ -12,10 +12,10 @@ namespace {
 
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
 {
-    if (className != QLatin1String(ZedorArava::staticMetaObject.className()) ||
-        !object->isWidgetType())
+    auto *window = qobject_cast<ZedorArava *>(object);
+    if (className != QLatin1String(ZedorArava::staticMetaObject.className()) || window == nullptr)
         return nullptr;
-    return new WindowAccessible(static_cast<QWidget *>(object));
+    return new WindowAccessible(window);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <span>
 #include <string>
 
 namespace {
@@ -31,9 +32,10 @@ std::wstring textOf(HWND control)
 
 int wmain(int argc, wchar_t **argv)
 {
-    if (argc != 2)
+    const std::span<wchar_t *> arguments(argv, static_cast<std::size_t>(argc));
+    if (arguments.size() != 2)
         return 2;
-    HWND window = FindWindowW(nullptr, argv[1]);
+    HWND window = FindWindowW(nullptr, arguments[1]);
     if (window == nullptr) {
         std::fprintf(stderr, "no window has that caption\n");
         return 1;
