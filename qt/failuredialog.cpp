@@ -34,6 +34,21 @@ QLabel *textLabel(const std::string &text, QWidget *parent)
     return label;
 }
 
+// The desktop's opener is looked for along PATH, and looks for what it runs in turn the same
+// way. An entry that is no absolute folder, "." or an empty one, which a shell takes for ".",
+// stands for the working folder, which is often the game folder: a program there named like
+// the opener would run. Such entries go from the program's PATH before the desktop is asked.
+void keepAbsoluteSearchPath()
+{
+    const QByteArray path = qgetenv("PATH");
+    QByteArrayList kept;
+    for (const QByteArray &entry : path.split(':'))
+        if (entry.startsWith('/'))
+            kept << entry;
+    if (const QByteArray absolute = kept.join(':'); absolute != path)
+        qputenv("PATH", absolute);
+}
+
 } // namespace
 
 FailureDialog::FailureDialog(const description::FailureReport &report, const QString &title,
@@ -96,6 +111,7 @@ FailureDialog::FailureDialog(const description::FailureReport &report, const QSt
 // is told so, with the path to open by hand, rather than left with a button that did nothing.
 void FailureDialog::openGameFolder()
 {
+    keepAbsoluteSearchPath();
     if (QDesktopServices::openUrl(gameFolder_))
         return;
     const std::string text =

@@ -1,3 +1,6 @@
+#include "mainwindow.h"
+#include "programicon.h"
+#include "qtstring.h"
 #include "startup.h"
 #include "zedorarava.h"
 
@@ -23,8 +26,9 @@ int main(int argc, char *argv[])
 #endif
     configurePlatform();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral(PLIMO_PRODUCT_NAME));
+    QApplication::setApplicationName(qtString(description::applicationName));
     QApplication::setApplicationVersion(QStringLiteral(PLIMO_PRODUCT_VERSION));
+    QApplication::setWindowIcon(programIcon());
     installProgramFonts();
 #ifdef PLIMO_WATCH_DESTROYED_WINDOWS
     DestroyedWindowWatch destroyedWindowWatch;

@@ -3,14 +3,15 @@
 #include "creditslabel.h"
 #include "failuredialog.h"
 #include "mainwindow.h"
+#include "programicon.h"
 #include "qtstring.h"
 #include "startup.h"
+#include "windowaccessible.h"
 #include "wrappingbutton.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -55,9 +56,10 @@ ZedorArava::ZedorArava(switching::AppFolderQuery appFolder, QWidget *parent)
     , model_(std::move(appFolder), description::WindowModel::Clock::now())
     , scrollTimer_(new QTimer(this))
 {
+    WindowAccessible::install();
     setObjectName(qtString(description::windowName));
     setWindowTitle(qtString(description::caption));
-    setWindowIcon(style()->standardIcon(QStyle::SP_TitleBarMenuButton));
+    setWindowIcon(programIcon());
     resize(twips::toPixels(description::clientSize.width),
            twips::toPixels(description::clientSize.height));
     setBackgroundRole(paletteRoleFor(description::windowBackground));

@@ -27,8 +27,8 @@ std::wstring systemWords(DWORD error)
         {static_cast<int>(error), switching::WindowsErrorCategory::instance()}));
 }
 
-// The shell takes no verbatim path and none longer than MAX_PATH; the folder's short name,
-// where the drive keeps short names, often fits.
+// Explorer and the shell take no verbatim path and none longer than MAX_PATH; the folder's
+// short name, where the drive keeps short names, often fits.
 std::wstring shellPath(const std::wstring &path)
 {
     std::wstring folder = switching::plainPath(path);
@@ -43,7 +43,7 @@ std::wstring shellPath(const std::wstring &path)
     return switching::plainPath(shortened);
 }
 
-// The shell, loaded only when a report needs it, opens a file or a folder with the verb given.
+// The shell, loaded only when a report needs it, starts a program with the verb given.
 bool shellExecute(HWND owner, const wchar_t *verb, const std::wstring &file,
                   const std::wstring &folder = {})
 {
@@ -65,6 +65,67 @@ bool shellExecute(HWND owner, const wchar_t *verb, const std::wstring &file,
     // The shell wants COM on the calling thread; without it some folders do not open.
     com::ready();
     return execute(&request) != FALSE;
+}
+
+// The system's own Explorer, by its full path, shows the folder. Started by its bare name, as
+// the shell starts it for "open", a program is looked for first in the folder of the program
+// that asks, and in the working folder: an explorer.exe in the game folder would run. It starts
+// in the Windows folder, so that nothing it looks for is found in the working folder either.
+bool showInExplorer(const std::wstring &folder)
+{
+    const UINT needed = GetSystemWindowsDirectoryW(nullptr, 0);
+    if (needed == 0)
+        return false;
+    std::wstring windows(needed, L'\0');
+    windows.resize(GetSystemWindowsDirectoryW(windows.data(), needed));
+    if (windows.empty())
+        return false;
+    if (windows.back() != L'\\')
+        windows += L'\\';
+    const std::wstring explorer = windows + L"explorer.exe";
+    // A backslash before the closing quote would escape it; a folder has no quote in its name.
+    const std::wstring argument = folder.ends_with(L'\\') ? folder + L'\\' : folder;
+    std::wstring commandLine = L'"' + explorer + L"\" \"" + argument + L'"';
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (CreateProcessW(explorer.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       windows.c_str(), &startup, &started) == FALSE)
+        return false;
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return true;
+}
+
+// Escape comes from the dialog manager as IDCANCEL from no control. Windows' task dialog takes
+// it as a cancel where cancelling is allowed; wine's takes a cancel only from closing the
+// window, and leaves Escape unanswered. Escape clicks OK instead, as Return does, on both.
+LRESULT CALLBACK escapeClicksOk(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
+                                UINT_PTR id, DWORD_PTR /*data*/)
+{
+    using PassOn = LRESULT(WINAPI *)(HWND, UINT, WPARAM, LPARAM);
+    using Remove = BOOL(WINAPI *)(HWND, SUBCLASSPROC, UINT_PTR);
+    static const auto passOn = systemlibrary::function<PassOn>(L"comctl32.dll", "DefSubclassProc");
+    if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL && lParam == 0) {
+        SendMessageW(dialog, TDM_CLICK_BUTTON, IDOK, 0);
+        return 0;
+    }
+    if (message == WM_NCDESTROY) {
+        static const auto remove =
+            systemlibrary::function<Remove>(L"comctl32.dll", "RemoveWindowSubclass");
+        if (remove != nullptr)
+            remove(dialog, escapeClicksOk, id);
+    }
+    return passOn != nullptr ? passOn(dialog, message, wParam, lParam)
+                             : DefWindowProcW(dialog, message, wParam, lParam);
+}
+
+void letEscapeClose(HWND dialog)
+{
+    using Subclass = BOOL(WINAPI *)(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR);
+    if (const auto subclass =
+            systemlibrary::function<Subclass>(L"comctl32.dll", "SetWindowSubclass"))
+        subclass(dialog, escapeClicksOk, 0, 0);
 }
 
 } // namespace
@@ -118,6 +179,7 @@ HRESULT CALLBACK FailureDialog::notified(HWND dialog, UINT notification, WPARAM 
         // The shield says that the button asks for an administrator.
         SendMessageW(dialog, TDM_SET_BUTTON_ELEVATION_REQUIRED_STATE, startAsAdministratorButton,
                      TRUE);
+        letEscapeClose(dialog);
         return S_OK;
     }
     if (notification != TDN_BUTTON_CLICKED)
@@ -137,7 +199,7 @@ HRESULT CALLBACK FailureDialog::notified(HWND dialog, UINT notification, WPARAM 
 
 void FailureDialog::openFolder(HWND dialog, const std::wstring &folder)
 {
-    if (shellExecute(dialog, L"open", shellPath(folder)))
+    if (showInExplorer(shellPath(folder)))
         return;
     const std::wstring reason = systemWords(GetLastError());
     const std::wstring text = switching::wideFromUtf8(description::sentence(

@@ -335,9 +335,10 @@ void ZedorArava::annotateControls()
 
 void ZedorArava::chainTabOrder()
 {
-    // The dialog manager tabs through the controls in their z-order.
+    // The dialog manager tabs through the controls that take the focus in their z-order, and
+    // screen readers read every control in it: the labels take their places in it too.
     HWND previous = HWND_TOP;
-    for (const Role role : description::tabChain()) {
+    for (const Role role : description::keyboardOrder()) {
         SetWindowPos(controlFor(role), previous, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = controlFor(role);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <stdexcept>
 
 namespace description {
@@ -143,18 +144,35 @@ const Control &control(Role role)
     throw std::out_of_range("no control has this role");
 }
 
+namespace {
+
+// The controls that pass, by tab index; those with none after them, in the table's order.
+template <typename Passes> std::vector<Role> byTabIndex(Passes passes)
+{
+    std::vector<const Control *> chosen;
+    for (const Control &one : controls())
+        if (passes(one))
+            chosen.push_back(&one);
+    std::ranges::stable_sort(chosen, {}, [](const Control *one) {
+        return one->tabIndex.value_or(std::numeric_limits<int>::max());
+    });
+    std::vector<Role> roles;
+    roles.reserve(chosen.size());
+    for (const Control *one : chosen)
+        roles.push_back(one->role);
+    return roles;
+}
+
+} // namespace
+
 std::vector<Role> tabChain()
 {
-    std::vector<const Control *> focusable;
-    for (const Control &one : controls())
-        if (one.takesFocus() && one.tabIndex)
-            focusable.push_back(&one);
-    std::ranges::sort(focusable, {}, [](const Control *one) { return *one->tabIndex; });
-    std::vector<Role> chain;
-    chain.reserve(focusable.size());
-    for (const Control *one : focusable)
-        chain.push_back(one->role);
-    return chain;
+    return byTabIndex([](const Control &one) { return one.takesFocus() && one.tabIndex; });
+}
+
+std::vector<Role> keyboardOrder(std::optional<Role> parent)
+{
+    return byTabIndex([parent](const Control &one) { return one.parent == parent; });
 }
 
 twips::Rect creditsFrameInside(int dpi)

@@ -4,6 +4,7 @@
 #include "translation.h"
 #include "twips.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 namespace description {
 
 inline constexpr std::string_view windowName = "ZedorArava";
+// What a desktop and its screen readers call the program.
+inline constexpr std::string_view applicationName = PLIMO_APPLICATION_NAME;
 // The caption, like every name and version the program shows, comes from the build.
 inline constexpr std::string_view caption = PLIMO_CAPTION;
 inline constexpr twips::Size clientSize{5475, 3780};
@@ -46,6 +49,10 @@ const Font &fontOf(const Control &row);
 
 // The controls that take the focus, in keyboard order; Tab after the last goes to the first.
 std::vector<Role> tabChain();
+// Every control that lies directly in parent (none: the window itself), in keyboard order,
+// labels included: the order a screen reader reads them in. Those with no tab index follow,
+// in the table's order.
+std::vector<Role> keyboardOrder(std::optional<Role> parent = {});
 
 // The area inside the credits frame's border, in the frame's pixels at the given dpi.
 twips::Rect creditsFrameInside(int dpi = twips::standardDpi);

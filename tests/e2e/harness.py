@@ -31,16 +31,23 @@ DEADLINE = 60.0
 
 class Layout:
     """The window as its description lays it out, printed by the window_layout tool of the
-    same build: the caption, the client size and each control's rectangle in twips, its role
-    and a button's caption. The cases name a control by its caption ("Disable all sounds") or
-    its role ("Picture"); a control's own name is taken too."""
+    same build: the program's name, the caption, the client size and each control's rectangle
+    in twips, its role, a button's caption and its name to a screen reader, and the order a
+    screen reader reads the window's controls in. The cases name a control by its caption
+    ("Disable all sounds") or its role ("Picture"); a control's own name is taken too."""
 
     def __init__(self, text):
         self.controls = {}
         self.names = {}  # a caption or a role: the name of the control
+        self.roles = {}  # a control's name: its role
+        self.buttons = set()  # the names of the push buttons
+        self.accessible_names = {}  # a control's name: the name a screen reader gives it
+        self.reading_order = []  # the window's controls, in the order a screen reader reads them
         for line in text.splitlines():
             word, _, rest = line.partition(" ")
-            if word == "caption":
+            if word == "application":
+                self.application = rest
+            elif word == "caption":
                 self.caption = rest
             elif word == "client":
                 self.client = tuple(int(value) for value in rest.split())
@@ -52,6 +59,15 @@ class Layout:
             elif word in ("role", "button"):
                 name, _, known_as = rest.partition(" ")
                 self.names[known_as] = name
+                if word == "role":
+                    self.roles[name] = known_as
+                else:
+                    self.buttons.add(name)
+            elif word == "accessible":
+                name, _, said = rest.partition(" ")
+                self.accessible_names[name] = said
+            elif word == "reads":
+                self.reading_order.append(rest)
 
     def rect(self, control):
         """The rectangle of a control named by its caption, its role or its name."""
@@ -508,6 +524,25 @@ class Program:
         if self.process.poll() is None:
             self.process.kill()
         self.process.wait(timeout=10)
+
+
+def window_icons(display, window):
+    """The window's icon as the window manager reads it, _NET_WM_ICON: for each image its
+    size, and its pixels as RGBA bytes."""
+    # xprop reads no more than a quarter of a megabyte of a property unless told.
+    said = subprocess.run(["xprop", "-id", window, "-len", str(1 << 24), "-f", "_NET_WM_ICON",
+                           "32c", "=$0+", "_NET_WM_ICON"], env={**os.environ, "DISPLAY": display},
+                          capture_output=True, text=True, timeout=20).stdout
+    _, _, values = said.partition("=")
+    numbers = [int(word) for word in values.replace(",", " ").split()]
+    icons = {}
+    while len(numbers) >= 2:
+        width, height = numbers[:2]
+        argb = numbers[2:2 + width * height]
+        del numbers[:2 + width * height]
+        icons[(width, height)] = bytes(value for pixel in argb for value in (
+            pixel >> 16 & 255, pixel >> 8 & 255, pixel & 255, pixel >> 24 & 255))
+    return icons
 
 
 def expect_state(game, expected, timeout=DEADLINE):

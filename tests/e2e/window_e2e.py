@@ -11,7 +11,9 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
+import urllib.parse
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
@@ -19,7 +21,7 @@ import wineprefix  # noqa: E402
 from harness import (DEADLINE, ITEM_ONLY, NORMAL, RUN, SILENT, VIDEO_KEY,  # noqa: E402
                      Failure, Game, Native, Program, Wine, bring_up_desktop, check, describe,
                      expect, expect_no_report, expect_state, find_picture, lay, own_registry,
-                     read_layout, state, wait_for, write_waits, xdotool, pixels)
+                     read_layout, state, wait_for, window_icons, write_waits, xdotool, pixels)
 from xvfb import Display  # noqa: E402
 
 
@@ -170,12 +172,73 @@ def report_destroyed(program, game):
     next_click(program, game.state, SILENT)
 
 
+# The credits frame draws the credits, which have no window of their own: a Windows screen
+# reader knows the frame by them.
+NAMED_BY_ON_WINDOWS = {"picHolder": "lblMsg"}
+
+
+@skipped_unless(lambda: isinstance(RUN.platform, Wine),
+                "the Linux program is read through AT-SPI, by accessibility_test.py")
+def read_by_a_screen_reader(program, game):
+    """The window's controls as a screen reader meets them, each by its name, in keyboard
+    order, the labels among them."""
+    tool = Path(os.environ["PLIMO_READ_CONTROLS"])
+    # Files rather than pipes: wine's services would keep a pipe open.
+    with tempfile.TemporaryFile() as printed, tempfile.TemporaryFile() as said:
+        result = subprocess.run(["wine", str(tool), RUN.layout.caption], stdout=printed,
+                                stderr=said, stdin=subprocess.DEVNULL,
+                                env={**os.environ, "DISPLAY": program.display,
+                                     **RUN.platform.environment()}, timeout=DEADLINE)
+        printed.seek(0)
+        said.seek(0)
+        names = printed.read().decode().splitlines()
+        check(result.returncode == 0, f"{tool.name} ended with status {result.returncode}: "
+                                      + said.read().decode(errors="replace").strip())
+    expected = [RUN.layout.accessible_names[NAMED_BY_ON_WINDOWS.get(name, name)]
+                for name in RUN.layout.reading_order]
+    check(names == expected, "the controls are read as\n      " + "\n      ".join(map(repr, names))
+          + "\n    and not as\n      " + "\n      ".join(map(repr, expected)))
+
+
 def window_identity(program, game):
     size = RUN.platform.client_size(program)
     width, height = pixels(RUN.layout.client)
     check(size == f"{width}x{height}", f"client area {size}")
     name = xdotool(program.display, "getwindowname", program.window)
     check(" ".join(name) == RUN.layout.caption, f"caption {' '.join(name)!r}")
+    icons = window_icons(program.display, program.window)
+    print(f"    the window's icon: {', '.join(f'{w}x{h}' for w, h in sorted(icons))}")
+    if isinstance(RUN.platform, Native):
+        check_plimo_icon(icons, "the window")
+        program.click(RESTORE_ALL)
+        report = program.expect_report()
+        check_plimo_icon(window_icons(program.display, report), "the report")
+
+
+def check_plimo_icon(icons, whose):
+    """The icon is the plimo the build drew, image for image, at each size it drew."""
+    folder = Path(os.environ["PLIMO_ICON_FOLDER"])
+    drawn = {}
+    for image in folder.glob("plimo-*.png"):
+        size = int(image.stem.split("-")[1])
+        drawn[(size, size)] = subprocess.run(["convert", str(image), "-depth", "8", "rgba:-"],
+                                             check=True, capture_output=True, timeout=20).stdout
+    check(sorted(icons) == sorted(drawn),
+          f"{whose}'s icon has the sizes {sorted(icons)}, not {sorted(drawn)}")
+    differing = [size for size in drawn if not same_pixels(icons[size], drawn[size])]
+    check(not differing, f"{whose}'s icon is not the plimo at {sorted(differing)}")
+
+
+def same_pixels(shown, drawn):
+    """RGBA pixels alike: the same opacity, and the same colour as far as it shows. Qt keeps an
+    icon premultiplied by its opacity, which rounds a partly transparent pixel's colour."""
+    for offset in range(0, len(drawn), 4):
+        alpha = drawn[offset + 3]
+        if shown[offset + 3] != alpha or any(
+                abs(shown[offset + c] * alpha - drawn[offset + c] * alpha) > 255
+                for c in range(3)):
+            return False
+    return len(shown) == len(drawn)
 
 
 def credits_move_inside_the_frame_only(program, game):
@@ -379,6 +442,7 @@ CASES = [
     ("a destroyed main window ends the program with status 0", NORMAL, main_window_destroyed),
     ("a destroyed report is taken as dismissed", NORMAL, report_destroyed),
     ("client area and caption", NORMAL, window_identity),
+    ("a screen reader reads the controls in keyboard order", NORMAL, read_by_a_screen_reader),
     ("the credits move inside their frame and nowhere else", NORMAL,
      credits_move_inside_the_frame_only),
     ("two copies on one game folder", NORMAL, two_copies_on_one_folder),
@@ -710,6 +774,109 @@ def run_with_planted_dlls(display, program_path):
                           "the loader's lines: " + " | ".join(lines[:8]))
 
 
+def running_explorers(folder_name):
+    """The command lines of the wine processes that run an explorer.exe on the folder."""
+    found = []
+    for process in Path("/proc").iterdir():
+        try:
+            words = (process / "cmdline").read_bytes().decode(errors="replace").split("\0")
+        except OSError:
+            continue
+        if words and words[0].lower().endswith("explorer.exe") and \
+                any(folder_name in word for word in words[1:]):
+            found.append(" ".join(words).strip())
+    return found
+
+
+def run_with_planted_explorer(display, program_path):
+    """An explorer.exe in the game folder and another in the working folder, as a shortcut's
+    "Start in" makes it: "Open game folder" in a report runs neither, and the system's own
+    explorer shows the folder, its window seen on the X server. Before that, Escape closes a
+    report, as Return does."""
+    planted = Path(os.environ["PLIMO_PLANTED_EXPLORER"])
+    with private_prefix("explorer") as (prefix, game, running):
+        for folder in (game.folder, game.elsewhere):
+            shutil.copyfile(planted, folder / "explorer.exe")
+        bring_up_desktop(RUN.platform.environment(prefix), display)
+        program = found_afresh(Program(display, program_path, game, None,
+                                       RUN.platform.environment(prefix)))
+        running.append(program)
+        program.click(RESTORE_ALL)
+        report = program.expect_report("no report appeared for a switch that cannot be made")
+        xdotool(display.name, "key", "Escape")
+        expect(lambda: report not in program.reports(), "Escape did not close the report",
+               what="the report closed")
+        check(program.alive(), "the window did not survive the report")
+
+        def visible():
+            return set(xdotool(display.name, "search", "--all", "--onlyvisible", "--name", "."))
+        before = visible()
+        program.click(RESTORE_ALL)
+        program.expect_report("no report appeared for a switch that cannot be made")
+        # From OK, the report's default button, Tab goes to "Open game folder".
+        xdotool(display.name, "key", "Tab")
+        xdotool(display.name, "key", "space")
+
+        def ran():
+            return [str(folder) for folder in (game.folder, game.elsewhere)
+                    if (folder / "explorer.exe.ran").exists()]
+        expect(lambda: ran() or visible() - before - set(program.windows()),
+               "neither an explorer's window appeared nor the planted explorer.exe ran",
+               what="the folder shown")
+        check(not ran(), f"the planted explorer.exe ran in {', '.join(ran())}")
+        opened = visible() - before - set(program.windows())
+        names = [" ".join(xdotool(display.name, "getwindowname", window)) for window in opened]
+        started = running_explorers(game.folder.name)
+        print(f"    shown: {names}; started: {started}")
+        check(any(game.folder.name in name for name in names),
+              f"the window that appeared is not the game folder's: {names}")
+        check(started, "no explorer.exe runs on the game folder")
+
+
+OPENER = "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.ran\"\n"
+
+
+def run_with_planted_opener(display, program_path):
+    """An xdg-open in the game folder and another in the working folder, and a PATH whose
+    first entries, empty and ".", stand for the working folder: "Open game folder" runs the
+    desktop's opener from the PATH's own folders, never one of those. Qt splits the opener's
+    path at its spaces, so here the working folder and the opener's folder have none."""
+    game = Game(NORMAL)
+    program = None
+    try:
+        game.elsewhere = game.root / "working-folder"
+        game.elsewhere.mkdir()
+        desktop = game.root / "desktop-programs"
+        desktop.mkdir()
+        for folder in (game.folder, game.elsewhere, desktop):
+            (folder / "xdg-open").write_text(OPENER)
+            (folder / "xdg-open").chmod(0o755)
+        program = Program(display, program_path, game,
+                          environment={"PATH": f":.:{desktop}:{os.environ['PATH']}"})
+        program.click(RESTORE_ALL)
+        program.expect_report("no report appeared for a switch that cannot be made")
+        # From OK, the report's default button, Tab goes to "Open game folder".
+        xdotool(display.name, "key", "Tab")
+        xdotool(display.name, "key", "space")
+
+        def ran():
+            return [folder for folder in (game.folder, game.elsewhere, desktop)
+                    if (folder / "xdg-open.ran").exists()]
+        expect(ran, "no xdg-open ran", what="the folder shown")
+        check(ran() == [desktop], "the xdg-open that ran is the one in "
+                                  + ", ".join(str(folder) for folder in ran()))
+        # The opener ends before the test reads what it was given.
+        asked = expect(lambda: (desktop / "xdg-open.ran").read_text().strip(),
+                       "the opener was given nothing", what="the opener's words")
+        check(asked.startswith("file://") and asked.endswith(
+              urllib.parse.quote(game.folder.name)),
+              f"the opener was asked to open {asked!r}")
+    finally:
+        if program:
+            program.close()
+        game.cleanup()
+
+
 def run_key_rows(display, program_path, only):
     """Every keyboard row in one start of the program; a row that fails leaves the focus
     unknown, so the rows after it are started afresh."""
@@ -781,12 +948,26 @@ def run_cases(display, program_path):
                           ("moved from 192 to 96 dpi, the window is drawn afresh",
                            run_after_dpi_change),
                           ("DLLs planted in the game folder are never loaded",
-                           run_with_planted_dlls)):
+                           run_with_planted_dlls),
+                          ("an explorer.exe in the game or working folder is never run",
+                           run_with_planted_explorer)):
             if only not in name:
                 continue
             RUN.row = name
             try:
                 run(display, program_path)
+                print(f"ok - {name}")
+                passed += 1
+            except Failure as failure:
+                print(f"FAIL - {name}: {failure}")
+                failed += 1
+
+    if isinstance(RUN.platform, Native):
+        name = "an xdg-open in the game or working folder is never run"
+        if only in name:
+            RUN.row = name
+            try:
+                run_with_planted_opener(display, program_path)
                 print(f"ok - {name}")
                 passed += 1
             except Failure as failure:

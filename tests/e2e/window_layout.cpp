@@ -1,7 +1,8 @@
 // Prints the window's description for the end-to-end driver, which drives the real window by
-// it: the caption, the client size, the credits frame's border, and for each control its name
-// and rectangle in twips, its role, and a button's caption, one to a line. A line it could not
-// print ends it with status 1 and says so, for the driver to show.
+// it: the program's name, the caption, the client size, the credits frame's border, for each
+// control its name and rectangle in twips, its role, a button's caption and the name a screen
+// reader gives it, and the window's controls in the order a screen reader reads them, one to a
+// line. A line it could not print ends it with status 1 and says so, for the driver to show.
 
 #include "mainwindow.h"
 
@@ -52,6 +53,7 @@ void print(const std::string &line)
 int main()
 {
     using namespace description;
+    print("application " + std::string(applicationName));
     print("caption " + std::string(caption));
     print("client " + std::to_string(clientSize.width) + " " + std::to_string(clientSize.height));
     print("border " + std::to_string(creditsFrameBorder));
@@ -63,7 +65,11 @@ int main()
         print("role " + name + " " + std::string(roleName(row.role)));
         if (row.kind == Kind::PushButton)
             print("button " + name + " " + std::string(row.text));
+        print("accessible " + name + " " +
+              std::string(row.accessibleName.empty() ? row.text : row.accessibleName));
     }
+    for (const Role role : keyboardOrder())
+        print("reads " + std::string(control(role).name));
     if (std::fflush(stdout) == EOF || std::ferror(stdout) != 0) {
         const int error = errno;
         std::fprintf(stderr, "window_layout: cannot write the layout: %s\n", std::strerror(error));

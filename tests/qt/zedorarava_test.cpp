@@ -11,6 +11,7 @@
 #include "wrappingbutton.h"
 #include "zedorarava.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -142,6 +144,7 @@ private slots:
     void cleanup();
 
     void windowIdentity();
+    void screenReadersReadTheControlsInKeyboardOrder();
     void controlTable_data();
     void controlTable();
     void controlsCreatedInOrderAndLaidOutApart();
@@ -216,9 +219,39 @@ void TestZedorArava::windowIdentity()
     const QSize client(twips::toPixels(description::clientSize.width),
                        twips::toPixels(description::clientSize.height));
     QCOMPARE(window->size(), client);
-    QVERIFY(!window->windowIcon().isNull());
+    // The plimo, at the sizes desktops ask for, each an image of its own.
+    QList<int> iconSizes;
+    for (const QSize size : window->windowIcon().availableSizes()) {
+        QCOMPARE(size.width(), size.height());
+        iconSizes << size.width();
+    }
+    std::ranges::sort(iconSizes);
+    QCOMPARE(iconSizes, (QList<int>{16, 24, 32, 48, 64, 128, 256}));
     QVERIFY(window->minimumSize().width() <= client.width() &&
             window->maximumSize().width() > client.width());
+}
+
+// Made in the table's order, read in the keyboard's: the window is a frame to a screen reader,
+// whose children are the window's own controls, each once, as the description orders them.
+void TestZedorArava::screenReadersReadTheControlsInKeyboardOrder()
+{
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(window.get());
+    QVERIFY(frame != nullptr);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), qtString(description::caption));
+
+    QList<QObject *> read;
+    for (int index = 0; index < frame->childCount(); ++index) {
+        QAccessibleInterface *child = frame->child(index);
+        QVERIFY(child != nullptr);
+        QCOMPARE(frame->indexOfChild(child), index);
+        QCOMPARE(child->parent(), frame);
+        read << child->object();
+    }
+    QList<QObject *> expected;
+    for (const Role role : description::keyboardOrder())
+        expected << control(role);
+    QCOMPARE(read, expected);
 }
 
 void TestZedorArava::controlTable_data()
@@ -525,7 +558,9 @@ void TestZedorArava::reportOpensTheGameFolderAndReturnDismissesIt()
     game->lay(normal);
     bool stayedOpen = false;
     bool returnClosed = false;
+    bool plimoIcon = false;
     catcher.whileNextIsShown([&](QDialog *report) {
+        plimoIcon = report->windowIcon().cacheKey() == window->windowIcon().cacheKey();
         auto *open = report->findChild<QPushButton *>(QStringLiteral("openGameFolder"));
         QVERIFY(open);
         QVERIFY(!open->isDefault());
@@ -543,6 +578,7 @@ void TestZedorArava::reportOpensTheGameFolderAndReturnDismissesIt()
              QList<QUrl>{QUrl::fromLocalFile(QFile::decodeName(game->path().c_str()))});
     QVERIFY(stayedOpen);
     QVERIFY(returnClosed);
+    QVERIFY(plimoIcon);
     QCOMPARE(game->state(), normal);
 }
 

@@ -66,6 +66,18 @@ TEST_CASE("the keyboard goes round the buttons and the credits frame")
                                           RestoreAllButton, AlertButton, CreditsFrame});
 }
 
+// What a screen reader reads, one level at a time: the labels too, where the keyboard would
+// reach them; the picture, which has no place in it, last.
+TEST_CASE("the controls in keyboard order, as a screen reader reads them")
+{
+    using enum Role;
+    CHECK(keyboardOrder() == std::vector<Role>{CreditLine, DisableAllButton, EnableOnlyPlimoButton,
+                                               ExitButton, RestoreAllButton, AlertButton,
+                                               Instructions, CreditsFrame, Picture});
+    CHECK(keyboardOrder(CreditsFrame) == std::vector<Role>{Credits});
+    CHECK(keyboardOrder(Credits).empty());
+}
+
 TEST_CASE("the layout in pixels")
 {
     struct Row
