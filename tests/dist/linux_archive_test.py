@@ -110,7 +110,7 @@ def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     dist, layout_tool, license_file = (Path(value) for value in sys.argv[1:])
-    archives = sorted(dist.glob("*-linux-x86_64.tar.gz")) if dist.is_dir() else []
+    archives = sorted(dist.glob("*-linux-x86_64.tar.xz")) if dist.is_dir() else []
     if len(archives) != 1:
         print(f"{dist} holds no Linux archive: run make dist first")
         return 1
