@@ -44,8 +44,7 @@ std::vector<std::string_view> platformsQtTries(std::span<char *> arguments)
         option(arguments, "-platform").value_or(environment("QT_QPA_PLATFORM"));
     std::vector<std::string_view> platforms;
     if (asked.empty()) {
-        if (!environment("WAYLAND_DISPLAY").empty() ||
-            environment("XDG_SESSION_TYPE") == "wayland")
+        if (!environment("WAYLAND_DISPLAY").empty() || environment("XDG_SESSION_TYPE") == "wayland")
             platforms.emplace_back("wayland");
         platforms.emplace_back("xcb");
         return platforms;
@@ -114,7 +113,11 @@ std::optional<std::string> unopenableWaylandDisplay()
 }
 
 // What the program says when Qt, against the check before it, started no platform at all.
-const char *noPlatformStarted = "cannot open the display: no window system could be started";
+constexpr const char *noPlatformStarted =
+    "cannot open the display: no window system could be started";
+// Qt's message handler is a plain function, which finds the handler it stands in front of only
+// here.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 QtMessageHandler handlerBefore = nullptr;
 
 void endOnFatal(QtMsgType type, const QMessageLogContext &context, const QString &message)
