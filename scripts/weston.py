@@ -10,6 +10,10 @@ import time
 from pathlib import Path
 
 
+# The desktop's colour, as RGB bytes.
+BACKGROUND = bytes((0x3a, 0x5a, 0x7a))
+
+
 class Compositor:
     def __init__(self, width=800, height=600):
         self.size = (width, height)
@@ -27,12 +31,17 @@ class Compositor:
         self.log = tempfile.TemporaryFile()
         environment = {key: value for key, value in os.environ.items()
                        if key not in ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET")}
+        # A desktop of one colour and no panel, so that whatever is not that colour is a
+        # window, and no clock changes the picture; read instead of the user's weston.ini.
+        config = self.runtime / "weston.ini"
+        config.write_text(f"[core]\nidle-time=0\n\n[shell]\npanel-position=none\n"
+                          f"background-color=0xff{BACKGROUND.hex()}\n")
         # --debug lets a client take screenshots, which Weston otherwise allows only its own
-        # shell; --no-config keeps the user's weston.ini out.
+        # shell.
         self.server = subprocess.Popen(
-            ["weston", "--backend=headless-backend.so", "--use-pixman", "--no-config", "--debug",
-             f"--socket={self.socket}", f"--width={self.size[0]}", f"--height={self.size[1]}",
-             "--idle-time=0"],
+            ["weston", "--backend=headless-backend.so", "--use-pixman", f"--config={config}",
+             "--debug", f"--socket={self.socket}", f"--width={self.size[0]}",
+             f"--height={self.size[1]}"],
             env={**environment, "XDG_RUNTIME_DIR": str(self.runtime)}, stdin=subprocess.DEVNULL,
             stdout=self.log, stderr=subprocess.STDOUT)
         deadline = time.monotonic() + 60

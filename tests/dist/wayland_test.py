@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The Linux archive on Wayland, in a compositor that draws no window frames (Weston, headless),
 with no X display, whatever the session says it is: the program starts there, its window has
-Qt's frame with the caption in its title bar, read off a screenshot, and a button pressed
-switches the game folder. A headless Weston has no seat, so nothing can click or type there: the
+Qt's frame with the caption in its title bar, read off a screenshot, a button pressed
+switches the game folder, and the report of a press that is refused has a frame and its
+title too. A headless Weston has no seat, so nothing can click or type there: the
 button is pressed as a screen reader presses it, through its action on the accessibility bus.
 
 usage: wayland_test.py DIST_DIR LAYOUT_TOOL ARTEFACTS_DIR
@@ -75,30 +76,78 @@ def rgb(path):
     return int(width), raw
 
 
-def title_bar_text(path, origin):
-    """The words in the title bar above the client area, read by OCR. The bar is the rows
-    above the client area, up to the frame's edge, that have the bar's colour where the client
-    area's left edge is; the OCR reads it enlarged, without the desktop behind the frame."""
-    left, top = origin
-    width, image = rgb(path)
+class Picture:
+    """A screenshot's pixels, as RGB bytes by row."""
 
-    def colour(x, y):
-        at = 3 * (width * y + x)
-        return image[at:at + 3]
-    bar = colour(left, top - 1)
+    def __init__(self, path):
+        self.path = path
+        self.width, self.image = rgb(path)
+        self.height = len(self.image) // (3 * self.width)
+
+    def colour(self, x, y):
+        at = 3 * (self.width * y + x)
+        return self.image[at:at + 3]
+
+    def row(self, y, start=0, end=None):
+        end = self.width if end is None else end
+        return self.image[3 * (self.width * y + start):3 * (self.width * y + end)]
+
+    def read(self, left, top, width, height):
+        """The words in a strip of the picture, read by OCR, enlarged for the reader."""
+        with tempfile.TemporaryDirectory() as scratch:
+            enlarged = Path(scratch) / "strip.png"
+            subprocess.run(["convert", str(self.path), "-crop",
+                            f"{width}x{height}+{left}+{top}", "+repage", "-scale", "400%",
+                            "-colorspace", "Gray", str(enlarged)], check=True, timeout=20)
+            read = subprocess.run(["tesseract", str(enlarged), "-", "--psm", "7"], check=True,
+                                  capture_output=True, text=True, timeout=60)
+        return " ".join(read.stdout.split())
+
+
+def client_rect(origin):
+    left, top = origin
+    width, height = (pixels((0, 0, *RUN.layout.client))[2:])
+    return left, top, width, height
+
+
+def main_title_bar(picture, origin):
+    """The title bar above the client area, as its height and its words. The bar is the rows
+    above the client area, up to the frame's edge, that have the bar's colour where the client
+    area's left edge is: read without the desktop behind the frame."""
+    left, top, width, _ = client_rect(origin)
+    bar = picture.colour(left, top - 1)
     height = 0
-    while top - height - 1 >= 0 and colour(left, top - height - 1) == bar:
+    while top - height - 1 >= 0 and picture.colour(left, top - height - 1) == bar:
         height += 1
     check(height >= 10, f"above the client area only {height} rows have the colour of a bar")
-    client_width = pixels((0, 0, RUN.layout.client[0], 0))[2]
-    strip = f"{client_width}x{height}+{left}+{top - height}"
-    with tempfile.TemporaryDirectory() as scratch:
-        enlarged = Path(scratch) / "bar.png"
-        subprocess.run(["convert", str(path), "-crop", strip, "+repage", "-scale", "400%",
-                        "-colorspace", "Gray", str(enlarged)], check=True, timeout=20)
-        read = subprocess.run(["tesseract", str(enlarged), "-", "--psm", "7"], check=True,
-                              capture_output=True, text=True, timeout=60)
-    return " ".join(read.stdout.split())
+    return height, picture.read(left, top - height, width, height)
+
+
+def report_title_bar(before, after, origin, bar_height):
+    """The words in the title bar of the window that came up since the picture before, found
+    where the two pictures differ but in the main window's client area, where the credits
+    move: its top edge the first such row, its width the run of the bar's colour a little
+    below that edge, its bar as high as the main window's."""
+    left, top, width, height = client_rect(origin)
+    for y in range(after.height):
+        spans = [(0, left), (left + width, after.width)] if top <= y < top + height else \
+            [(0, after.width)]
+        changed = [x for start, end in spans
+                   if before.row(y, start, end) != after.row(y, start, end)
+                   for x in range(start, end) if before.colour(x, y) != after.colour(x, y)]
+        if changed:
+            break
+    else:
+        return None
+    below = min(y + 2, after.height - 1)
+    middle = changed[len(changed) // 2]
+    bar = after.colour(middle, below)
+    first = last = middle
+    while first > 0 and after.colour(first - 1, below) == bar:
+        first -= 1
+    while last + 1 < after.width and after.colour(last + 1, below) == bar:
+        last += 1
+    return after.read(first, y, last - first + 1, min(bar_height, after.height - y))
 
 
 def accessible_button(pid, caption):
@@ -156,18 +205,33 @@ def run_on_wayland(compositor, bus, folder, program, session_type, picture):
             return find_picture(Screen(compositor, picture))
         origin = expect(shown, "the window's picture never appeared on the compositor's output",
                         what="the window drawn")
-        title = title_bar_text(picture, origin)
+        bar_height, title = main_title_bar(Picture(picture), origin)
         check(RUN.layout.caption in title,
               f"the title bar above the window reads {title!r}, not {RUN.layout.caption!r}; "
               f"the program said: {said()}")
         check(NO_BUFFER_INTEGRATION not in said(), f"the program said: {said()}")
 
-        press(accessible_button(process.pid, "Disable all sounds"))
+        button = accessible_button(process.pid, "Disable all sounds")
+        press(button)
         expected = [f"{libraries.name}=mixed", *SILENT.split()]
-        reached = expect(lambda: game.state().split() == expected,
-                         f"the press left the folder {game.state()!r}; the program said: "
-                         f"{said()}", what="the folders changed")
-        return origin, title, reached
+        expect(lambda: game.state().split() == expected,
+               f"the press left the folder {game.state()!r}; the program said: {said()}",
+               what="the folders changed")
+
+        # Pressed again, it is refused, and its report comes up in a frame of its own.
+        before = Picture(compositor.take_screenshot(picture))
+        press(button)
+        shot = picture.with_name(picture.stem + "-report.png")
+
+        def report_title():
+            check(process.poll() is None,
+                  f"the program ended with status {process.returncode}; it said: {said()}")
+            read = report_title_bar(before, Picture(compositor.take_screenshot(shot)), origin,
+                                    bar_height)
+            return read if read and RUN.layout.caption in read else None
+        report = expect(report_title, "no report came up with the caption in its title bar",
+                        what="the report drawn")
+        return origin, title, report
     finally:
         if process and process.poll() is None:
             process.kill()
@@ -198,10 +262,11 @@ def main():
             name = f"XDG_SESSION_TYPE {session_type or 'not set'}"
             picture = artefacts / f"window-wayland-{session_type or 'no-session-type'}.png"
             try:
-                origin, title, _ = run_on_wayland(compositor, bus, folder, program,
-                                                  session_type, picture)
+                origin, title, report = run_on_wayland(compositor, bus, folder, program,
+                                                       session_type, picture)
                 print(f"ok - {name}: the window at {origin} under a title bar reading "
-                      f"{title!r}; a press through its action switched the folder ({picture})")
+                      f"{title!r}; a press through its action switched the folder, and the "
+                      f"report of a second one came up under {report!r} ({picture})")
             except Failure as failure:
                 print(f"FAIL - {name}: {failure}")
                 failed += 1
