@@ -23,13 +23,16 @@ QFont fontFor(const description::Font &wanted)
     QStringList families{qtString(wanted.face)};
     for (const std::string_view standIn : wanted.standIns)
         families << qtString(standIn);
-    QFont font;
-    font.setFamilies(families);
+    // Made from nothing: QFont() would be a copy of the application's font.
+    QFont font(families);
     font.setPointSizeF(wanted.points);
     font.setWeight(static_cast<QFont::Weight>(wanted.weight));
     font.setItalic(wanted.italic);
     font.setUnderline(wanted.underline);
     font.setStrikeOut(wanted.strikeOut);
+    // Every property its own, none left to be filled in from the application's font, which a
+    // desktop's platform theme may replace after the window is made (qt6ct does).
+    font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
 

@@ -12,5 +12,6 @@ void configurePlatform();
 // After: the window's default font from its description, with which its layout was measured.
 void installProgramFonts();
 
-// The font a row of the description asks for, with its stand-ins after it.
+// The font a row of the description asks for, with its stand-ins after it, whole: set on a
+// widget, no application font replaces any of its properties.
 QFont fontFor(const description::Font &wanted);

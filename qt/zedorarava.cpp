@@ -60,6 +60,9 @@ ZedorArava::ZedorArava(switching::AppFolderQuery appFolder, QWidget *parent)
     setObjectName(qtString(description::windowName));
     setWindowTitle(qtString(description::caption));
     setWindowIcon(programIcon());
+    // The layout is measured in twips for these faces: set on the window, not left to the
+    // application, whose font a desktop's theme replaces.
+    setFont(fontFor(description::defaultFont()));
     resize(twips::toPixels(description::clientSize.width),
            twips::toPixels(description::clientSize.height));
     setBackgroundRole(paletteRoleFor(description::windowBackground));

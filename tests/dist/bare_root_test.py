@@ -104,7 +104,7 @@ def main():
     if len(sys.argv) != 5:
         sys.exit(__doc__)
     root, dist, layout_tool, artefacts = (Path(value).resolve() for value in sys.argv[1:])
-    archives = sorted(dist.glob("*-linux-x86_64.tar.gz"))
+    archives = sorted(dist.glob("*-linux-x86_64.tar.xz"))
     if len(archives) != 1:
         print(f"FAIL - {dist} holds {len(archives)} Linux archives; run make dist first")
         return 1

@@ -2,7 +2,9 @@
 """The Linux archive as a player and a maintainer meet it: a file manager takes the program
 for a program, the licence and the notices name every carried part with the Debian source it
 comes from, and the program and its folder, unpacked into a game folder whose name has spaces
-and non-ASCII letters, switch the game folder with the Qt they carry, not the system's.
+and non-ASCII letters, switch the game folder with the Qt they carry, not the system's, even
+where the environment names another Qt's libraries and plugins; the program without its
+folder says which folder to copy.
 
 usage: linux_archive_test.py DIST_DIR LAYOUT_TOOL LICENSE
 """
@@ -76,7 +78,38 @@ def libraries_loaded(pid):
             if len(line.split(None, 5)) == 6 and ".so" in line}
 
 
-def check_runs_with_what_it_carries(folder, program, layout_tool):
+# Loaded, it ends the program at once, saying so; it has none of Qt's symbols either.
+FOREIGN_QT_CORE = r"""
+#include <stdio.h>
+#include <unistd.h>
+__attribute__((constructor)) static void loaded(void)
+{
+    fputs("a foreign libQt6Core.so.6 was loaded\n", stderr);
+    _exit(97);
+}
+"""
+
+
+def foreign_qt_core(into):
+    """A folder with a library named as Qt Core that is not Qt, as a launcher's
+    LD_LIBRARY_PATH may hold another Qt."""
+    source = into / "foreign.c"
+    source.write_text(FOREIGN_QT_CORE)
+    subprocess.run(["cc", "-shared", "-fPIC", "-Wl,-soname,libQt6Core.so.6", "-o",
+                    str(into / "libQt6Core.so.6"), str(source)], check=True)
+    return into
+
+
+def hostile_environment(scratch):
+    """What launchers and other Qt programs' settings put into the environment: a foreign Qt
+    Core first on the library path, then the system's libraries, and the system's Qt plugins."""
+    system_plugins = "/usr/lib/x86_64-linux-gnu/qt6/plugins"
+    return {"LD_LIBRARY_PATH": f"{foreign_qt_core(scratch)}:/usr/lib/x86_64-linux-gnu",
+            "QT_PLUGIN_PATH": system_plugins,
+            "QT_QPA_PLATFORM_PLUGIN_PATH": f"{system_plugins}/platforms"}
+
+
+def check_runs_with_what_it_carries(folder, program, layout_tool, scratch):
     RUN.platform = Native()
     RUN.program_name = program.name
     game = Game(NORMAL)
@@ -86,7 +119,8 @@ def check_runs_with_what_it_carries(folder, program, layout_tool):
         shutil.copytree(libraries, game.folder / libraries.name)
         with Display() as display:
             RUN.layout = read_layout(layout_tool)
-            running = Program(display, program, game)
+            running = Program(display, program, game,
+                              environment=hostile_environment(scratch))
             loaded = libraries_loaded(running.process.pid)
             qt = sorted(path for path in loaded if "/libQt6" in path or "/plugins/" in path)
             carried = str(game.folder / libraries.name)
@@ -106,11 +140,28 @@ def check_runs_with_what_it_carries(folder, program, layout_tool):
         game.cleanup()
 
 
+def check_says_its_folder_is_missing(program, scratch):
+    """The program copied without its folder: a system with a Qt of its own starts it with
+    that Qt, and it says in one line which folder to copy where."""
+    alone = scratch / "without its folder"
+    alone.mkdir()
+    shutil.copy2(program, alone)
+    libraries = next(path for path in program.parent.iterdir() if path.is_dir())
+    result = subprocess.run([alone / program.name], capture_output=True, text=True,
+                            stdin=subprocess.DEVNULL, timeout=60)
+    said = result.stderr.splitlines()
+    check(result.returncode == 1 and len(said) == 1,
+          f"without its folder it ended with status {result.returncode}, saying {said}")
+    check(libraries.name in said[0] and str(alone) in said[0],
+          f"without its folder it said {said[0]!r}, which names neither {libraries.name} nor "
+          f"{alone}")
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     dist, layout_tool, license_file = (Path(value) for value in sys.argv[1:])
-    archives = sorted(dist.glob("*-linux-x86_64.tar.gz")) if dist.is_dir() else []
+    archives = sorted(dist.glob("*-linux-x86_64.tar.xz")) if dist.is_dir() else []
     if len(archives) != 1:
         print(f"{dist} holds no Linux archive: run make dist first")
         return 1
@@ -119,12 +170,16 @@ def main():
             folder = unpack(archives[0], Path(scratch))
             program, kind = check_program_is_a_program(folder)
             files, sources = check_texts(folder, license_file.read_text())
-            qt = check_runs_with_what_it_carries(folder, program, layout_tool.resolve())
+            qt = check_runs_with_what_it_carries(folder, program, layout_tool.resolve(),
+                                                 Path(scratch))
+            check_says_its_folder_is_missing(program, Path(scratch))
         except Failure as failure:
             print(f"FAIL - {archives[0].name}: {failure}")
             return 1
     print(f"ok - {archives[0].name}: {program.name} is {kind} to a file manager; the notices name its {files} carried files and their {sources} "
-          f"Debian source packages; it switched a game folder with the {qt} Qt files it carries")
+          f"Debian source packages; it switched a game folder with the {qt} Qt files it carries, "
+          "a foreign Qt Core and the system's plugins named in its environment; without its "
+          "folder it said which folder to copy")
     return 0
 
 

@@ -91,7 +91,7 @@ def check_archives(dist):
         check(actual == digest, f"{name}: sha256 {actual}, SHA256SUMS says {digest}")
     windows = [dist / name for name in archives if name.endswith("-windows.zip")]
     check(len(windows) == 1, f"one Windows zip expected among {archives}")
-    check(any(name.endswith("-linux-x86_64.tar.gz") for name in archives),
+    check(any(name.endswith("-linux-x86_64.tar.xz") for name in archives),
           "no Linux archive")
     return windows[0]
 

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -324,18 +325,47 @@ void TestZedorArava::texts()
     QVERIFY(!control(Role::Picture)->accessibleDescription().isEmpty());
 }
 
+// When a desktop's platform theme sets the application's font: qt6ct sets it once the
+// application runs, after the window is made; a theme of Qt's own, before.
+enum class ThemeFont { None, BeforeTheWindow, AfterTheWindow };
+
 void TestZedorArava::noTextIsCut_data()
 {
     QTest::addColumn<int>("role");
-    for (const description::Control &row : description::controls())
-        if (!row.text.empty())
-            QTest::newRow(row.name.data()) << int(row.role);
+    QTest::addColumn<ThemeFont>("themeFont");
+    const std::array<std::pair<ThemeFont, const char *>, 3> themes{{
+        {ThemeFont::None, ""},
+        {ThemeFont::BeforeTheWindow, ", a theme's font set before the window is made"},
+        {ThemeFont::AfterTheWindow, ", a theme's font set after the window is made"},
+    }};
+    for (const auto &[theme, said] : themes)
+        for (const description::Control &row : description::controls())
+            if (!row.text.empty())
+                QTest::addRow("%s%s", row.name.data(), said) << int(row.role) << theme;
 }
 
+// Each text fits its control in the font it was measured with, whatever font the application
+// has: a bigger one of another face and style, as a theme gives, changes none of the window's.
 void TestZedorArava::noTextIsCut()
 {
     QFETCH(int, role);
+    QFETCH(ThemeFont, themeFont);
+    const QFont programFont = QApplication::font();
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(programFont); });
+    QFont themes(QStringLiteral("DejaVu Sans"), 10);
+    themes.setStyleName(QStringLiteral("Book"));
+    themes.setLetterSpacing(QFont::PercentageSpacing, 110);
+    if (themeFont == ThemeFont::BeforeTheWindow) {
+        QApplication::setFont(themes);
+        window = std::make_unique<ZedorArava>(game->query());
+        window->findChild<QTimer *>(QStringLiteral("tmrScroll"))->stop();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    } else if (themeFont == ThemeFont::AfterTheWindow) {
+        QApplication::setFont(themes);
+    }
     QWidget *widget = control(Role(role));
+    QCOMPARE(widget->font(), fontFor(description::fontOf(description::control(Role(role)))));
     QRect area;
     QString text;
     int flags = Qt::TextWordWrap;
