@@ -104,6 +104,13 @@ class Picture:
         return " ".join(read.stdout.split())
 
 
+def read_title(picture, left, top, width, height):
+    """The words of a title bar, which Qt centres between the window's icon at the left and its
+    buttons at the right: both are left out, or the reader takes them for letters."""
+    margin = min(round(2.5 * height), width // 4)
+    return picture.read(left + margin, top, width - 2 * margin, height)
+
+
 def client_rect(origin):
     left, top = origin
     width, height = (pixels((0, 0, *RUN.layout.client))[2:])
@@ -120,7 +127,7 @@ def main_title_bar(picture, origin):
     while top - height - 1 >= 0 and picture.colour(left, top - height - 1) == bar:
         height += 1
     check(height >= 10, f"above the client area only {height} rows have the colour of a bar")
-    return height, picture.read(left, top - height, width, height)
+    return height, read_title(picture, left, top - height, width, height)
 
 
 def report_title_bar(before, after, origin, bar_height):
@@ -147,7 +154,7 @@ def report_title_bar(before, after, origin, bar_height):
         first -= 1
     while last + 1 < after.width and after.colour(last + 1, below) == bar:
         last += 1
-    return after.read(first, y, last - first + 1, min(bar_height, after.height - y))
+    return read_title(after, first, y, last - first + 1, min(bar_height, after.height - y))
 
 
 def accessible_button(pid, caption):
