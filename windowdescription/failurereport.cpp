@@ -1,7 +1,7 @@
 #include "failurereport.h"
 
 #include "appfolder.h"
-#include "errorkind.h"
+#include "failurereason.h"
 #include "folderrights.h"
 #include "mainwindow.h"
 #include "sentence.h"
@@ -28,6 +28,7 @@ using switching::StepFailure;
 using switching::Switch;
 using Action = NextStep::Action;
 using Known = SoundArrangement::Known;
+using ErrorKind = switching::FailureReason;
 
 constexpr std::array allNames{FolderName::Sound, FolderName::Sound1, FolderName::Sound2};
 
@@ -643,7 +644,7 @@ NextStep busy(Switch clicked, const StepFailure &failure, const SoundArrangement
 std::optional<NextStep> forTheReason(Switch clicked, const StepFailure &failure,
                                      const SoundArrangement &found, switching::RenameRights rights)
 {
-    switch (kindOfError(failure.error)) {
+    switch (switching::reasonOf(failure.error)) {
     case ErrorKind::AccessDenied:
         return accessDenied(clicked, rights);
     case ErrorKind::InUse:
@@ -662,7 +663,7 @@ std::optional<NextStep> forTheReason(Switch clicked, const StepFailure &failure,
                     sentence("The drive that holds the game folder is read-only, so nothing on "
                              "it can be renamed: make it writable, or copy the game to another "
                              "drive."));
-    case ErrorKind::Mounted:
+    case ErrorKind::Busy:
         return busy(clicked, failure, found);
     case ErrorKind::DriveError:
         return step(Action::Other,
@@ -674,7 +675,7 @@ std::optional<NextStep> forTheReason(Switch clicked, const StepFailure &failure,
                     sentence("The drive that holds the game folder is full, and even a rename "
                              "needs a little room: make room on it, then click %1$s again.",
                              {quoted(clicked)}));
-    case ErrorKind::OtherDrive:
+    case ErrorKind::NotInPlace:
         return step(Action::Other,
                     sentence("%1$s and %2$s would lie on different drives or mounts, and a "
                              "folder cannot be renamed from one to another: keep the sound "
@@ -691,6 +692,8 @@ std::optional<NextStep> forTheReason(Switch clicked, const StepFailure &failure,
                     sentence("The path of the game folder is too long for the system: move the "
                              "game to a folder with a shorter path, then start the program "
                              "there again."));
+    case ErrorKind::NotFound:
+    case ErrorKind::Taken:
     case ErrorKind::Other:
         break;
     }
@@ -991,7 +994,7 @@ std::optional<FailureReport> failureReport(Switch clicked, const switching::Swit
         return folderGone(run.outcome, run.folder);
     const StepFailure *failure = firstFailure(run.outcome);
     const switching::RenameRights rights =
-        failure != nullptr && kindOfError(failure->error) == ErrorKind::AccessDenied
+        failure != nullptr && switching::reasonOf(failure->error) == ErrorKind::AccessDenied
             ? switching::renameRights(run.folder, switching::folderLiteral(failure->step.from))
             : switching::RenameRights::Unknown;
     return failureReport(clicked, run.outcome, SoundArrangement::lookAt(run.folder), run.folder,
