@@ -108,40 +108,40 @@ struct Outside // something outside the game folder: the drive, the rights, wher
 };
 } // namespace step
 
-using NextStep = std::variant<step::Nothing, step::Click, step::Rename, step::MoveOut, step::PutIn,
-                              step::StartAsAdministrator, step::CloseProgram, step::WaitForDrive,
-                              step::Outside>;
+using NextStep =
+    std::variant<step::Nothing, step::Click, step::Rename, step::MoveOut, step::PutIn,
+                 step::StartAsAdministrator, step::CloseProgram, step::WaitForDrive, step::Outside>;
 
 // What the report says first.
 enum class Headline {
-    NothingChanged,      // a rename failed; the folders are as they were
-    NotAFolder,          // refused: a name renamed is not a folder
-    SameNameTwice,       // refused: entries that differ only in case stand for one name
-    StoppedHalfway,      // "Restore all" stopped with its first step done
-    ChangedMeanwhile,    // stopped halfway, and another program finished it
-    FolderNotFound,      // the folder holding the program could not be told
-    FolderGone,          // the game folder is no longer there
+    NothingChanged,   // a rename failed; the folders are as they were
+    NotAFolder,       // refused: a name renamed is not a folder
+    SameNameTwice,    // refused: entries that differ only in case stand for one name
+    StoppedHalfway,   // "Restore all" stopped with its first step done
+    ChangedMeanwhile, // stopped halfway, and another program finished it
+    FolderNotFound,   // the folder holding the program could not be told
+    FolderGone,       // the game folder is no longer there
 };
 
 // Why the next step is the one it is.
 enum class Reason {
     // What the folder holds.
-    OnTheCycle,        // one of the switches' own arrangements: their clicks lead on
-    NameTaken,         // the new name is taken
-    StrayOnTheRoute,   // an entry that holds no set keeps the cycle's clicks from working
-    EmptySource,       // the folder to rename holds nothing, so it is no set
-    NoPlimoSet,        // there is no "sound1", and this program never makes one
+    OnTheCycle,         // one of the switches' own arrangements: their clicks lead on
+    NameTaken,          // the new name is taken
+    StrayOnTheRoute,    // an entry that holds no set keeps the cycle's clicks from working
+    EmptySource,        // the folder to rename holds nothing, so it is no set
+    NoPlimoSet,         // there is no "sound1", and this program never makes one
     NothingToBringBack, // there is no "sound2" to bring back
-    NoSoundToPark,     // there is no "sound": the game plays no sound already
-    OnlySound2,        // no "sound", but "sound2" holds something
-    NotAFolder,        // a name renamed is a file, a link to nothing...
-    Unreadable,        // something the system could not look at
-    TwinWithoutSet,    // of entries for one name, the others hold no set
-    TwinsWithSets,     // of entries for one name, more than one holds something
-    NotBesideTheGame,  // none of the three names is there
-    Unexplained,       // the folder changed while the switch ran, or the system refused it
-    NothingToPutBack,  // stopped halfway, and what was moved is gone
-    PutBack,           // stopped halfway: renaming back undoes it
+    NoSoundToPark,      // there is no "sound": the game plays no sound already
+    OnlySound2,         // no "sound", but "sound2" holds something
+    NotAFolder,         // a name renamed is a file, a link to nothing...
+    Unreadable,         // something the system could not look at
+    TwinWithoutSet,     // of entries for one name, the others hold no set
+    TwinsWithSets,      // of entries for one name, more than one holds something
+    NotBesideTheGame,   // none of the three names is there
+    Unexplained,        // the folder changed while the switch ran, or the system refused it
+    NothingToPutBack,   // stopped halfway, and what was moved is gone
+    PutBack,            // stopped halfway: renaming back undoes it
     // What the system said.
     InUse,             // files in the folder are open
     AdministratorOnly, // only an administrator may change the folder
@@ -154,7 +154,7 @@ enum class Reason {
     Busy,              // "busy", though nothing is mounted
     DriveError,
     DriveFull,
-    NotInPlace,        // the system cannot rename this folder where it is
+    NotInPlace, // the system cannot rename this folder where it is
     LinkLoop,
     NameTooLong,
     // Where the program is.
@@ -184,8 +184,7 @@ struct Advice
 // longer there.
 Advice advise(Switch clicked, const switching::SwitchOutcome &outcome,
               const std::optional<switching::SoundArrangement> &found,
-              switching::RenameRights rights = switching::RenameRights::Unknown,
-              bool gone = false);
+              switching::RenameRights rights = switching::RenameRights::Unknown, bool gone = false);
 
 // The step's own what-follows, for those who follow it.
 const Then &thenOf(const NextStep &next);

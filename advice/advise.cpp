@@ -329,8 +329,10 @@ Advice sameNameTwice(Advice advice, FolderName name, const SoundArrangement &fou
     }
     const Entry entry{name, goes.value_or(0)};
     const Then then = thenWithout(found, entry, advice.clicked);
+    // Which of two sets is which only their contents tell: the click again shows the way on.
     if (sets > 1)
-        return with(advice, Reason::TwinsWithSets, step::Rename{entry, std::nullopt, then});
+        return with(advice, Reason::TwinsWithSets,
+                    step::Rename{entry, std::nullopt, then::ClickAgain{}});
     if (isStray(kinds[entry.spelling]))
         return with(advice, Reason::TwinWithoutSet, step::MoveOut{entry, then});
     return with(advice, Reason::TwinWithoutSet, step::Rename{entry, std::nullopt, then});
@@ -387,9 +389,9 @@ Advice advise(Switch clicked, const switching::SwitchOutcome &outcome,
                 advice.blamed = refused.name;
                 if (refused.kind == EntryKind::Unreadable)
                     return with(advice, Reason::Unreadable, step::WaitForDrive{then::ClickAgain{}});
-                return with(advice, Reason::NotAFolder,
-                            step::MoveOut{{refused.name},
-                                          thenWithout(*found, {refused.name}, clicked)});
+                return with(
+                    advice, Reason::NotAFolder,
+                    step::MoveOut{{refused.name}, thenWithout(*found, {refused.name}, clicked)});
             },
             [&](const SameNameTwice &twice) {
                 if (!found)

@@ -1,8 +1,6 @@
 #include "failurereason.h"
 
-#ifdef _WIN32
-#include "windowserrorcategory.h"
-#endif
+#include <string_view>
 
 namespace switching {
 
@@ -73,10 +71,9 @@ FailureReason reasonOfWindowsError(unsigned long code)
 
 FailureReason reasonOf(const std::error_code &error)
 {
-#ifdef _WIN32
-    if (error.category() == WindowsErrorCategory::instance())
+    // Known by its name, so that Windows' numbers are judged alike wherever they are tested.
+    if (std::string_view(error.category().name()) == "windows")
         return reasonOfWindowsError(static_cast<unsigned long>(error.value()));
-#endif
     using enum std::errc;
     if (error == no_such_file_or_directory)
         return FailureReason::NotFound;

@@ -47,8 +47,7 @@ std::optional<FailureReport> failureReport(switching::Switch clicked,
     if (!run.folder.empty() && !gone) {
         found = switching::SoundArrangement::lookAt(run.folder);
         if (const switching::StepFailure *refused = refusedStep(run.outcome))
-            rights = switching::renameRights(run.folder,
-                                             found->nameOnDisk(refused->step.from));
+            rights = switching::renameRights(run.folder, found->nameOnDisk(refused->step.from));
     }
     report.advice = advice::advise(clicked, run.outcome, found, rights, gone);
     ReportText text = reportText(report.advice, run.outcome, found, run.folder);

@@ -40,9 +40,10 @@ std::string reasonSentence(const Advice &advice, const SoundArrangement &found,
                      "holds the folder: close the game, then click %1$s again.",
                      {clicked});
 #ifdef _WIN32
-        text += " " + sentence("If it fails again with nothing open, Windows Security's "
-                               "controlled folder access may be refusing it, which it does even "
-                               "to an administrator: allow this program there.");
+        text += ' ';
+        text += sentence("If it fails again with nothing open, Windows Security's "
+                         "controlled folder access may be refusing it, which it does even "
+                         "to an administrator: allow this program there.");
 #endif
         return text;
     }
@@ -152,8 +153,10 @@ std::string systemReasonText(const Advice &advice, const SoundArrangement &found
 {
     std::string text = reasonSentence(advice, found, failure);
     if (advice.headline == advice::Headline::StoppedHalfway && !endsWithAClick(advice.reason)) {
-        if (const std::string more = onceMended(advice); !more.empty())
-            text += " " + more;
+        if (const std::string more = onceMended(advice); !more.empty()) {
+            text += ' ';
+            text += more;
+        }
     }
     return text;
 }

@@ -47,12 +47,11 @@ std::string gameFolderLine(const std::filesystem::path &gameFolder)
 const StepFailure *firstFailure(const switching::SwitchOutcome &outcome)
 {
     using namespace switching::outcome;
-    return std::visit(
-        Overloaded{[](const NothingChanged &unchanged) { return &unchanged.failure; },
-                   [](const FirstStepPutBack &putBack) { return &putBack.failure; },
-                   [](const PutBackFailed &stopped) { return &stopped.failure; },
-                   [](const auto &) -> const StepFailure * { return nullptr; }},
-        outcome);
+    return std::visit(Overloaded{[](const NothingChanged &unchanged) { return &unchanged.failure; },
+                                 [](const FirstStepPutBack &putBack) { return &putBack.failure; },
+                                 [](const PutBackFailed &stopped) { return &stopped.failure; },
+                                 [](const auto &) -> const StepFailure * { return nullptr; }},
+                      outcome);
 }
 
 std::string details(const switching::SwitchOutcome &outcome,
@@ -163,9 +162,8 @@ std::string summary(const Advice &advice, const switching::SwitchOutcome &outcom
     if (advice.headline == Headline::FolderNotFound)
         return folderNotFound(advice, outcome);
     // Without a second look the names are spoken of as the switch knew them.
-    const SoundArrangement seen =
-        found.value_or(SoundArrangement{switching::EntryKind::Absent, switching::EntryKind::Absent,
-                                        switching::EntryKind::Absent});
+    const SoundArrangement seen = found.value_or(SoundArrangement{
+        switching::EntryKind::Absent, switching::EntryKind::Absent, switching::EntryKind::Absent});
     const std::string first = headline(advice, outcome, seen, gameFolder);
     if (advice.reason == Reason::GameFolderGone)
         return first + " " +
@@ -187,8 +185,10 @@ ReportText reportText(const Advice &advice, const switching::SwitchOutcome &outc
 {
     std::string technical =
         details(outcome, advice.reason == Reason::GameFolderGone ? std::nullopt : found);
-    if (!gameFolder.empty())
-        technical += "\n" + gameFolderLine(gameFolder);
+    if (!gameFolder.empty()) {
+        technical += '\n';
+        technical += gameFolderLine(gameFolder);
+    }
     return {validUtf8(summary(advice, outcome, found, gameFolder)), validUtf8(technical)};
 }
 

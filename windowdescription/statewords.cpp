@@ -32,7 +32,8 @@ std::string twinsKind(const SoundArrangement &found, FolderName name)
         each.push_back(i < kinds.size()
                            // TRANSLATORS: one of several entries whose names differ only in
                            // case, and what it is: "Sound" (a folder).
-                           ? sentence("%1$s (%2$s)", {quotedText(spellings[i]), description::kindName(kinds[i])})
+                           ? sentence("%1$s (%2$s)",
+                                      {quotedText(spellings[i]), description::kindName(kinds[i])})
                            : quotedText(spellings[i]));
     // TRANSLATORS: the kind of an entry, inserted after its name ("sound" is ...): there are
     // several entries whose names differ only in case; %1$s lists each and what it is.

@@ -5,7 +5,6 @@
 #include "sentence.h"
 #include "statewords.h"
 
-
 namespace description {
 
 namespace {
@@ -121,21 +120,21 @@ std::string checkTheDriveSentence(const Then &next, Switch clicked)
 // The step that changes the game folder, with what follows it.
 std::string changeSentence(const Advice &advice, const SoundArrangement &found)
 {
-    return std::visit(
-        Overloaded{
-            [&](const step::MoveOut &out) {
-                return moveOutSentence(quotedText(spelled(found, out.entry)), out.then,
-                                       advice.clicked);
-            },
-            [&](const step::Rename &rename) {
-                return renameSentence(spelled(found, rename.entry), rename.then, advice.clicked);
-            },
-            [&](const step::WaitForDrive &wait) {
-                return checkTheDriveSentence(wait.then, advice.clicked);
-            },
-            [](const auto &) { return std::string(); },
-        },
-        advice.next);
+    return std::visit(Overloaded{
+                          [&](const step::MoveOut &out) {
+                              return moveOutSentence(quotedText(spelled(found, out.entry)),
+                                                     out.then, advice.clicked);
+                          },
+                          [&](const step::Rename &rename) {
+                              return renameSentence(spelled(found, rename.entry), rename.then,
+                                                    advice.clicked);
+                          },
+                          [&](const step::WaitForDrive &wait) {
+                              return checkTheDriveSentence(wait.then, advice.clicked);
+                          },
+                          [](const auto &) { return std::string(); },
+                      },
+                      advice.next);
 }
 
 // Why a stray entry is moved out: the cycle's clicks need its name free.
@@ -168,7 +167,8 @@ std::string onTheCycle(const Advice &advice)
                             "again.",
                             {quoted(click->button)});
         if (click->button != clicked)
-            return sentence("Click %1$s first, then %2$s.", {quoted(click->button), quoted(clicked)});
+            return sentence("Click %1$s first, then %2$s.",
+                            {quoted(click->button), quoted(clicked)});
         return sentence("The folders are as %1$s expects them now: click it again.",
                         {quoted(clicked)});
     }
@@ -181,20 +181,22 @@ std::string notAFolder(const Advice &advice, const SoundArrangement &found)
     std::string text = sentence("%1$s renames only folders, so that the game always finds a "
                                 "folder of sounds.",
                                 {quoted(advice.clicked)});
-    if (std::holds_alternative<then::NothingMore>(out.then))
-        text += " " + sentence("With %1$s out of the way, the folders are as %2$s leaves them.",
-                               {quoted(found, out.entry.name), quoted(advice.clicked)});
+    if (std::holds_alternative<then::NothingMore>(out.then)) {
+        text += ' ';
+        text += sentence("With %1$s out of the way, the folders are as %2$s leaves them.",
+                         {quoted(found, out.entry.name), quoted(advice.clicked)});
+    }
     return text + " " + changeSentence(advice, found);
 }
 
 // Of entries that stand for one name, which one stays and why.
 std::string twins(const Advice &advice, const SoundArrangement &found)
 {
-    const Entry goes = std::visit(
-        Overloaded{[](const step::MoveOut &out) { return out.entry; },
-                   [](const step::Rename &rename) { return rename.entry; },
-                   [](const auto &) { return Entry{}; }},
-        advice.next);
+    const Entry goes =
+        std::visit(Overloaded{[](const step::MoveOut &out) { return out.entry; },
+                              [](const step::Rename &rename) { return rename.entry; },
+                              [](const auto &) { return Entry{}; }},
+                   advice.next);
     const std::vector<std::string> spellings = found.sameNameEntries(goes.name);
     const std::vector<EntryKind> kinds = found.sameNameKinds(goes.name);
     std::optional<std::size_t> set;

@@ -22,8 +22,8 @@
 #include <regex>
 #include <set>
 #include <sstream>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace switching;
@@ -58,11 +58,11 @@ enum class Kind {
 // for the file system alone.
 constexpr std::array kinds{Kind::Missing, Kind::Set, Kind::OtherSet, Kind::Empty, Kind::File};
 #else
-constexpr std::array kinds{Kind::Missing,   Kind::Set,        Kind::OtherSet, Kind::Empty,
-                           Kind::File,      Kind::FolderLink, Kind::Link,     Kind::EmptyLink,
+constexpr std::array kinds{Kind::Missing,  Kind::Set,        Kind::OtherSet,    Kind::Empty,
+                           Kind::File,     Kind::FolderLink, Kind::Link,        Kind::EmptyLink,
                            Kind::FileLink,
 #ifdef __linux__
-                           Kind::Capitals,  Kind::Twins,      Kind::CapitalTwins
+                           Kind::Capitals, Kind::Twins,      Kind::CapitalTwins
 #endif
 };
 #endif
@@ -220,9 +220,9 @@ std::string spoken(FolderName name, Kind kind)
 
 std::string describe(const Arrangement &arrangement, Switch clicked)
 {
-    static constexpr std::array kindNames{"missing",  "set",      "other set", "empty",
-                                          "file",     "folderlink", "link",    "emptylink",
-                                          "filelink", "capitals", "twins",     "capital twins"};
+    static constexpr std::array kindNames{"missing",  "set",        "other set", "empty",
+                                          "file",     "folderlink", "link",      "emptylink",
+                                          "filelink", "capitals",   "twins",     "capital twins"};
     static constexpr std::array buttonNames{"disable all", "plimo only", "restore all"};
     std::string text;
     for (const FolderName name : names)
@@ -483,8 +483,9 @@ public:
         const SoundArrangement found = SoundArrangement::lookAt(game_.path());
         const auto entryPath = [&](advice::Entry entry) {
             const std::vector<std::string> spellings = found.sameNameEntries(entry.name);
-            return game_.path() / (entry.spelling < spellings.size() ? spellings[entry.spelling]
-                                                                      : found.nameOnDisk(entry.name));
+            return game_.path() / (entry.spelling < spellings.size()
+                                       ? spellings[entry.spelling]
+                                       : found.nameOnDisk(entry.name));
         };
         const bool done = std::visit(
             [&](const auto &next) {
@@ -492,8 +493,8 @@ public:
                 if constexpr (std::is_same_v<Step, step::Rename>) {
                     const fs::path entry = entryPath(next.entry);
                     const fs::path to =
-                        game_.path() / (next.to ? literal(*next.to)
-                                                : entry.filename().string() + " kept");
+                        game_.path() /
+                        (next.to ? literal(*next.to) : entry.filename().string() + " kept");
                     if (!fs::exists(fs::symlink_status(entry)) ||
                         fs::exists(fs::symlink_status(to))) {
                         FAIL_CHECK("the rename advised cannot be made: " << entry << " to " << to);
@@ -508,8 +509,8 @@ public:
                                    "game folder");
                         return false;
                     }
-                    fs::rename(entry,
-                               game_.path().parent_path() / ("moved out " + std::to_string(steps_)));
+                    fs::rename(entry, game_.path().parent_path() /
+                                          ("moved out " + std::to_string(steps_)));
                 } else if constexpr (std::is_same_v<Step, step::PutIn>) {
                     if (fs::exists(fs::symlink_status(game_.path() / literal(next.name)))) {
                         FAIL_CHECK("a folder to put in is there already");
@@ -632,9 +633,8 @@ void checkClick(const Arrangement &arrangement, Switch clicked, Counts &counts)
         FAIL_CHECK("following the advice took a set out of the game folder: " << game.state());
     }
     // With two sets under the three names, the cycle's own arrangements can all be reached.
-    const auto sets = std::count_if(arrangement.begin(), arrangement.end(), [](Kind kind) {
-        return holdsSet(kind) || isTwins(kind);
-    });
+    const auto sets = std::count_if(arrangement.begin(), arrangement.end(),
+                                    [](Kind kind) { return holdsSet(kind) || isTwins(kind); });
     if (followed && sets == 2 && !whereWanted(game, clicked)) {
         ++counts.notWhereWanted;
         FAIL_CHECK(
@@ -659,16 +659,16 @@ TEST_CASE("every arrangement of entries under the three names, with every button
                 for (const Switch clicked : buttons)
                     checkClick({sound, sound1, sound2}, clicked, counts);
 
-    MESSAGE(
-        counts.clicks << " clicks, " << counts.failing << " failing, " << counts.misleading
-                      << " misleading: wrong state " << counts.wrongState << ", roles over no set "
-                      << counts.roleOverEmpty << ", wrong blame " << counts.wrongBlame
-                      << ", changed though failed " << counts.changedWhenRefused << ", loops "
-                      << counts.loops << ", folders taken out " << counts.folderTakenOut
-                      << ", sets renamed away " << counts.setRenamedAway << ", not where wanted "
-                      << counts.notWhereWanted << ", says delete " << counts.saysDelete
-                      << ", renamed what is no folder " << counts.renamedWhatIsNoFolder
-                      << ", sets lost " << counts.setLost);
+    MESSAGE(counts.clicks << " clicks, " << counts.failing << " failing, " << counts.misleading
+                          << " misleading: wrong state " << counts.wrongState
+                          << ", roles over no set " << counts.roleOverEmpty << ", wrong blame "
+                          << counts.wrongBlame << ", changed though failed "
+                          << counts.changedWhenRefused << ", loops " << counts.loops
+                          << ", folders taken out " << counts.folderTakenOut
+                          << ", sets renamed away " << counts.setRenamedAway
+                          << ", not where wanted " << counts.notWhereWanted << ", says delete "
+                          << counts.saysDelete << ", renamed what is no folder "
+                          << counts.renamedWhatIsNoFolder << ", sets lost " << counts.setLost);
 }
 
 // The same table in every language the program carries, each click made once and its report

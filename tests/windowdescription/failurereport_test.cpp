@@ -46,7 +46,16 @@ FailureReport failureReport(Switch clicked, const SwitchOutcome &outcome,
 }
 
 // The kind of the next step, for the rows that name it.
-enum class Action { None, Click, Rename, MoveOut, PutIn, StartAsAdministrator, CloseProgram, Other };
+enum class Action {
+    None,
+    Click,
+    Rename,
+    MoveOut,
+    PutIn,
+    StartAsAdministrator,
+    CloseProgram,
+    Other
+};
 
 Action actionOf(const FailureReport &report)
 {
@@ -71,7 +80,8 @@ Action actionOf(const FailureReport &report)
 // The button to click first after the step, where one comes before the one clicked.
 std::optional<Switch> viaOf(const FailureReport &report)
 {
-    if (const auto *first = std::get_if<advice::then::ClickFirst>(&advice::thenOf(report.advice.next)))
+    if (const auto *first =
+            std::get_if<advice::then::ClickFirst>(&advice::thenOf(report.advice.next)))
         return first->button;
     return std::nullopt;
 }
