@@ -186,6 +186,13 @@ Advice advise(Switch clicked, const switching::SwitchOutcome &outcome,
               const std::optional<switching::SoundArrangement> &found,
               switching::RenameRights rights = switching::RenameRights::Unknown, bool gone = false);
 
+// A visitor of the advice's variants, one lambda for each alternative.
+template <class... Handlers> struct Overloaded : Handlers...
+{
+    using Handlers::operator()...;
+};
+template <class... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
 // The step's own what-follows, for those who follow it.
 const Then &thenOf(const NextStep &next);
 

@@ -19,11 +19,6 @@ using Known = SoundArrangement::Known;
 
 constexpr std::array allNames{FolderName::Sound, FolderName::Sound1, FolderName::Sound2};
 
-template <class... Handlers> struct Overloaded : Handlers...
-{
-    using Handlers::operator()...;
-};
-
 // An entry that holds no set and can go without a loss: what is no folder, and an empty
 // folder.
 bool isStray(EntryKind kind)
@@ -144,23 +139,16 @@ std::optional<Advice> strayOnTheRoute(Advice advice, const SoundArrangement &fou
 // The old name of the failed step is missing, off the switches' own arrangements.
 Advice nothingToRename(Advice advice, FolderName from, const SoundArrangement &found)
 {
-    if (from == FolderName::Sound1) {
-        advice.reason = Reason::NoPlimoSet;
-        advice.next = step::PutIn{FolderName::Sound1, then::ClickAgain{}};
-    } else if (from == FolderName::Sound2) {
-        advice.reason = Reason::NothingToBringBack;
-        advice.next = step::Nothing{};
-    } else if (advice.clicked == Switch::DisableAllSounds) {
-        advice.reason = Reason::NoSoundToPark;
-        advice.next = step::Nothing{};
-    } else if (switching::holdsSomething(found[FolderName::Sound2])) {
-        advice.reason = Reason::OnlySound2;
-        advice.next = step::Rename{{FolderName::Sound2}, FolderName::Sound, then::NothingMore{}};
-    } else {
-        advice.reason = Reason::NothingToBringBack;
-        advice.next = step::Nothing{};
-    }
-    return advice;
+    if (from == FolderName::Sound1)
+        return with(advice, Reason::NoPlimoSet,
+                    step::PutIn{FolderName::Sound1, then::ClickAgain{}});
+    if (from == FolderName::Sound && advice.clicked == Switch::DisableAllSounds)
+        return with(advice, Reason::NoSoundToPark, step::Nothing{});
+    // "Restore all" without "sound": what "sound2" holds can come back by hand.
+    if (from == FolderName::Sound && switching::holdsSomething(found[FolderName::Sound2]))
+        return with(advice, Reason::OnlySound2,
+                    step::Rename{{FolderName::Sound2}, FolderName::Sound, then::NothingMore{}});
+    return with(advice, Reason::NothingToBringBack, step::Nothing{});
 }
 
 // What stopped the step, as the disk shows it now: its old name missing or its new name taken.

@@ -50,7 +50,7 @@ FailureDialog::FailureDialog(const description::FailureReport &report, const QSt
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     icon->setPixmap(style()
                         ->standardIcon(report.advice.alreadyDone ? QStyle::SP_MessageBoxInformation
-                                                          : QStyle::SP_MessageBoxCritical,
+                                                                 : QStyle::SP_MessageBoxCritical,
                                        nullptr, this)
                         .pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignTop);

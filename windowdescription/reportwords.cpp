@@ -17,10 +17,7 @@ using advice::Reason;
 using switching::SoundArrangement;
 using switching::StepFailure;
 
-template <class... Handlers> struct Overloaded : Handlers...
-{
-    using Handlers::operator()...;
-};
+using advice::Overloaded;
 
 std::string reason(const std::error_code &error)
 {

@@ -20,10 +20,7 @@ using switching::Switch;
 namespace step = advice::step;
 namespace then = advice::then;
 
-template <class... Handlers> struct Overloaded : Handlers...
-{
-    using Handlers::operator()...;
-};
+using advice::Overloaded;
 
 // The entry as the disk spells it.
 std::string spelled(const SoundArrangement &found, Entry entry)
