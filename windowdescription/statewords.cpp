@@ -31,13 +31,13 @@ std::string twinsKind(const SoundArrangement &found, FolderName name)
     for (std::size_t i = 0; i < spellings.size(); ++i)
         each.push_back(i < kinds.size()
                            // TRANSLATORS: one of several entries whose names differ only in
-                           // case, and what it is: "Sound" (a folder).
-                           ? sentence("%1$s (%2$s)",
+                           // case, and what it is: "Sound" is a folder.
+                           ? sentence("%1$s is %2$s",
                                       {quotedText(spellings[i]), description::kindName(kinds[i])})
                            : quotedText(spellings[i]));
     // TRANSLATORS: the kind of an entry, inserted after its name ("sound" is ...): there are
     // several entries whose names differ only in case; %1$s lists each and what it is.
-    return sentence("more than one entry: %1$s", {listed(each)});
+    return sentence("more than one entry (%1$s)", {listed(each)});
 }
 
 std::string kindName(const SoundArrangement &found, FolderName name)

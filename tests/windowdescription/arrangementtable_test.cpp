@@ -214,8 +214,8 @@ std::string spoken(FolderName name, Kind kind)
         return spoken(kind);
     const std::string capital = kind == Kind::Twins ? "an empty folder" : "a folder";
     const std::string own = kind == Kind::Twins ? "a folder" : "an empty folder";
-    return spoken(kind) + ": \"" + capitalised(name) + "\" (" + capital + ") and \"" +
-           literal(name) + "\" (" + own + ")";
+    return spoken(kind) + " (\"" + capitalised(name) + "\" is " + capital + " and \"" +
+           literal(name) + "\" is " + own + ")";
 }
 
 std::string describe(const Arrangement &arrangement, Switch clicked)
