@@ -64,8 +64,8 @@ FailureDialog::FailureDialog(const description::FailureReport &report, const QSt
     auto *icon = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     icon->setPixmap(style()
-                        ->standardIcon(report.alreadyDone ? QStyle::SP_MessageBoxInformation
-                                                          : QStyle::SP_MessageBoxCritical,
+                        ->standardIcon(report.advice.alreadyDone ? QStyle::SP_MessageBoxInformation
+                                                                 : QStyle::SP_MessageBoxCritical,
                                        nullptr, this)
                         .pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignTop);

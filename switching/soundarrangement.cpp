@@ -39,17 +39,24 @@ std::vector<std::string> SoundArrangement::sameNameEntries(FolderName name) cons
     return spelling.size() > 1 ? spelling : std::vector<std::string>{};
 }
 
+std::vector<EntryKind> SoundArrangement::sameNameKinds(FolderName name) const
+{
+    return sameNameEntries(name).empty() ? std::vector<EntryKind>{} : sameNameKinds_.at(at(name));
+}
+
 bool SoundArrangement::mountPoint(FolderName name) const
 {
     return mountPoints_.at(at(name));
 }
 
-SoundArrangement SoundArrangement::spelled(FolderName name, std::vector<std::string> entries) const
+SoundArrangement SoundArrangement::spelled(FolderName name, std::vector<std::string> entries,
+                                           std::vector<EntryKind> kinds) const
 {
     SoundArrangement changed = *this;
     if (entries.size() == 1 && entries.front() == folderLiteral(name))
         entries.clear();
     changed.spellings_.at(at(name)) = std::move(entries);
+    changed.sameNameKinds_.at(at(name)) = std::move(kinds);
     return changed;
 }
 

@@ -44,11 +44,14 @@ public:
     // The entries that stand for one name when there are more than one, as the disk spells
     // them; empty otherwise.
     [[nodiscard]] std::vector<std::string> sameNameEntries(FolderName name) const;
+    // What each of those entries is, in the same order; empty where they were not looked at.
+    [[nodiscard]] std::vector<EntryKind> sameNameKinds(FolderName name) const;
     // Something of another drive or share is mounted on the entry.
     [[nodiscard]] bool mountPoint(FolderName name) const;
 
     // The same, with the entries under a name spelled as given, or marked as a mount point.
-    [[nodiscard]] SoundArrangement spelled(FolderName name, std::vector<std::string> entries) const;
+    [[nodiscard]] SoundArrangement spelled(FolderName name, std::vector<std::string> entries,
+                                           std::vector<EntryKind> kinds = {}) const;
     [[nodiscard]] SoundArrangement mountedOn(FolderName name) const;
 
     bool operator==(const SoundArrangement &) const = default;
@@ -57,6 +60,7 @@ private:
     std::array<EntryKind, 3> kinds_;
     // The spellings on the disk where they are not the name itself.
     std::array<std::vector<std::string>, 3> spellings_;
+    std::array<std::vector<EntryKind>, 3> sameNameKinds_;
     std::array<bool, 3> mountPoints_{};
 };
 

@@ -116,7 +116,14 @@ SoundArrangement SoundArrangement::lookAt(const std::filesystem::path &folder)
             entries = spellings->at(index);
         if (entries.empty())
             continue;
-        found = found.spelled(name, entries);
+        // Of entries that stand for one name, each is told apart, so that the one that holds
+        // the set can be kept.
+        std::vector<EntryKind> kinds;
+        if (entries.size() > 1) {
+            for (const std::string &each : entries)
+                kinds.push_back(kindOf(folder / each));
+        }
+        found = found.spelled(name, entries, kinds);
         const std::filesystem::path entry = folder / entries.front();
         found.kinds_.at(index) = kindOf(entry);
         // Whatever is mounted there lies on a device of its own.

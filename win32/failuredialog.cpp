@@ -142,7 +142,7 @@ FailureDialog::Closed FailureDialog::show(HWND owner, const description::Failure
     Shown shown{report.gameFolder.wstring()};
 
     std::vector<TASKDIALOG_BUTTON> buttons;
-    if (report.next.action == description::NextStep::Action::StartAsAdministrator)
+    if (report.offersAdministrator())
         buttons.push_back({startAsAdministratorButton, elevateCaption.c_str()});
     if (!shown.folder.empty())
         buttons.push_back({openGameFolderButton, openCaption.c_str()});
@@ -154,7 +154,7 @@ FailureDialog::Closed FailureDialog::show(HWND owner, const description::Failure
     config.dwCommonButtons = TDCBF_OK_BUTTON;
     config.pszWindowTitle = title.c_str();
     config.pszMainIcon = // NOLINT(*-union-access)
-        report.alreadyDone ? TD_INFORMATION_ICON : TD_ERROR_ICON;
+        report.advice.alreadyDone ? TD_INFORMATION_ICON : TD_ERROR_ICON;
     config.pszContent = summary.c_str();
     config.pszFooter = details.c_str();
     config.pButtons = buttons.empty() ? nullptr : buttons.data();
@@ -167,7 +167,7 @@ FailureDialog::Closed FailureDialog::show(HWND owner, const description::Failure
         systemlibrary::function<ShowTaskDialog>(L"comctl32.dll", "TaskDialogIndirect");
     if (showTaskDialog == nullptr || FAILED(showTaskDialog(&config, nullptr, nullptr, nullptr)))
         MessageBoxW(owner, (summary + L"\n\n" + details).c_str(), title.c_str(),
-                    MB_OK | (report.alreadyDone ? MB_ICONINFORMATION : MB_ICONERROR));
+                    MB_OK | (report.advice.alreadyDone ? MB_ICONINFORMATION : MB_ICONERROR));
     return shown.startedElevated ? Closed::StartedElevated : Closed::Dismissed;
 }
 

@@ -189,4 +189,29 @@ std::string reportTitle()
     return sentence("%1$s: the switch was not made", {caption});
 }
 
+std::optional<switching::Switch> switchOf(Action action)
+{
+    switch (action) {
+    case Action::DisableAllSounds:
+        return switching::Switch::DisableAllSounds;
+    case Action::EnableOnlyPlimoSound:
+        return switching::Switch::EnableOnlyPlimoSound;
+    case Action::RestoreAll:
+        return switching::Switch::RestoreAll;
+    case Action::None:
+    case Action::Exit:
+        break;
+    }
+    return std::nullopt;
+}
+
+Role buttonOf(switching::Switch which)
+{
+    for (const Control &row : controls()) {
+        if (switchOf(row.action) == which)
+            return row.role;
+    }
+    return Role::RestoreAllButton;
+}
+
 } // namespace description

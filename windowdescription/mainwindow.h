@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control.h"
+#include "switches.h"
 #include "translation.h"
 #include "twips.h"
 
@@ -42,6 +43,11 @@ inline constexpr int scrollInterval = 10; // milliseconds from one tick of the c
 // Every control, in the order the window creates them.
 std::span<const Control> controls();
 const Control &control(Role role);
+
+// The switch a control's action makes, if it makes one, and the button that makes a switch:
+// both read off the control table.
+std::optional<switching::Switch> switchOf(Action action);
+Role buttonOf(switching::Switch which);
 
 // The window's font, which every control has that names none of its own.
 const Font &defaultFont();

@@ -12,19 +12,10 @@ WindowModel::WindowModel(switching::AppFolderQuery appFolder, Clock::time_point 
 
 WindowModel::Pressed WindowModel::press(Role role)
 {
-    switch (control(role).action) {
-    case Action::None:
-        return {};
-    case Action::DisableAllSounds:
-        return {pressSwitch(switching::Switch::DisableAllSounds, appFolder_)};
-    case Action::EnableOnlyPlimoSound:
-        return {pressSwitch(switching::Switch::EnableOnlyPlimoSound, appFolder_)};
-    case Action::RestoreAll:
-        return {pressSwitch(switching::Switch::RestoreAll, appFolder_)};
-    case Action::Exit:
-        break;
-    }
-    return {std::nullopt, true};
+    const Action action = control(role).action;
+    if (const std::optional<switching::Switch> which = switchOf(action))
+        return {pressSwitch(*which, appFolder_)};
+    return {std::nullopt, action == Action::Exit};
 }
 
 std::optional<WindowModel::Credits> WindowModel::watch(bool watched, Clock::time_point now, int dpi)

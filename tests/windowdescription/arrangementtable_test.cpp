@@ -2,6 +2,7 @@
 // the reports are checked by what must hold of all of them, not by their wording, and their
 // advice is followed as a player would follow it.
 
+#include "advice.h"
 #include "catalogs.h"
 #include "catalogtemplate.h"
 #include "failurereport.h"
@@ -16,22 +17,27 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <fstream>
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace switching;
 using description::FailureReport;
-using description::NextStep;
+namespace step = advice::step;
+namespace then = advice::then;
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // Capitals: the set under the name spelled "Sound", "Sound1" or "Sound2". Twins: the set under
-// the name itself and an empty folder under the name spelled with a capital.
+// the name itself and an empty folder under the name spelled with a capital; CapitalTwins the
+// other way round. FileLink: a link to a file.
 enum class Kind {
     Missing,
     Set,
@@ -41,8 +47,10 @@ enum class Kind {
     FolderLink,
     Link,
     EmptyLink,
+    FileLink,
     Capitals,
     Twins,
+    CapitalTwins,
 };
 
 #ifdef _WIN32
@@ -50,10 +58,11 @@ enum class Kind {
 // for the file system alone.
 constexpr std::array kinds{Kind::Missing, Kind::Set, Kind::OtherSet, Kind::Empty, Kind::File};
 #else
-constexpr std::array kinds{Kind::Missing,  Kind::Set,        Kind::OtherSet, Kind::Empty,
-                           Kind::File,     Kind::FolderLink, Kind::Link,     Kind::EmptyLink,
+constexpr std::array kinds{Kind::Missing,  Kind::Set,        Kind::OtherSet,    Kind::Empty,
+                           Kind::File,     Kind::FolderLink, Kind::Link,        Kind::EmptyLink,
+                           Kind::FileLink,
 #ifdef __linux__
-                           Kind::Capitals, Kind::Twins
+                           Kind::Capitals, Kind::Twins,      Kind::CapitalTwins
 #endif
 };
 #endif
@@ -117,6 +126,12 @@ void lay(const GameFolder &game, const Arrangement &arrangement)
             fs::create_directory_symlink(elsewhere, game.path() / entry);
             break;
         }
+        case Kind::FileLink: {
+            const fs::path elsewhere = game.path().parent_path() / ("file " + entry);
+            std::ofstream(elsewhere) << "not a folder";
+            fs::create_symlink(elsewhere, game.path() / entry);
+            break;
+        }
         case Kind::Capitals:
             game.add(capitalised(name), setFor(name, false));
             break;
@@ -124,13 +139,23 @@ void lay(const GameFolder &game, const Arrangement &arrangement)
             game.add(entry, setFor(name, false));
             game.add(capitalised(name), "empty");
             break;
+        case Kind::CapitalTwins:
+            game.add(capitalised(name), setFor(name, false));
+            game.add(entry, "empty");
+            break;
         }
     }
 }
 
 bool isFolderKind(Kind kind)
 {
-    return kind != Kind::Missing && kind != Kind::File && kind != Kind::Link;
+    return kind != Kind::Missing && kind != Kind::File && kind != Kind::Link &&
+           kind != Kind::FileLink;
+}
+
+bool isTwins(Kind kind)
+{
+    return kind == Kind::Twins || kind == Kind::CapitalTwins;
 }
 
 // What the game could play: a folder, or a link to one, with something in it.
@@ -144,7 +169,7 @@ bool holdsSet(Kind kind)
 bool isStray(Kind kind)
 {
     return kind == Kind::Empty || kind == Kind::EmptyLink || kind == Kind::File ||
-           kind == Kind::Link;
+           kind == Kind::Link || kind == Kind::FileLink;
 }
 
 // How the state sentence must call each kind.
@@ -165,7 +190,10 @@ std::string spoken(Kind kind)
         return "a file";
     case Kind::Link:
         return "a link to nothing";
+    case Kind::FileLink:
+        return "a link to a file";
     case Kind::Twins:
+    case Kind::CapitalTwins:
         return "more than one entry";
     case Kind::Missing:
         break;
@@ -179,10 +207,22 @@ std::string quoted(FolderName name, Kind kind)
     return '"' + (kind == Kind::Capitals ? capitalised(name) : literal(name)) + '"';
 }
 
+// Each of two entries for one name is said with what it is.
+std::string spoken(FolderName name, Kind kind)
+{
+    if (!isTwins(kind))
+        return spoken(kind);
+    const std::string capital = kind == Kind::Twins ? "an empty folder" : "a folder";
+    const std::string own = kind == Kind::Twins ? "a folder" : "an empty folder";
+    return spoken(kind) + " (\"" + capitalised(name) + "\" is " + capital + " and \"" +
+           literal(name) + "\" is " + own + ")";
+}
+
 std::string describe(const Arrangement &arrangement, Switch clicked)
 {
-    static constexpr std::array kindNames{"missing",    "set",  "other set", "empty",    "file",
-                                          "folderlink", "link", "emptylink", "capitals", "twins"};
+    static constexpr std::array kindNames{"missing",  "set",        "other set", "empty",
+                                          "file",     "folderlink", "link",      "emptylink",
+                                          "filelink", "capitals",   "twins",     "capital twins"};
     static constexpr std::array buttonNames{"disable all", "plimo only", "restore all"};
     std::string text;
     for (const FolderName name : names)
@@ -274,6 +314,7 @@ struct Counts
     int notWhereWanted = 0;
     int saysDelete = 0;
     int renamedWhatIsNoFolder = 0;
+    int setLost = 0;
 };
 
 std::optional<FailureReport> click(const GameFolder &game, Switch which)
@@ -285,8 +326,7 @@ std::optional<FailureReport> click(const GameFolder &game, Switch which)
 // arrangements, the sets by their roles.
 bool stateIsTrue(const std::string &summary, const Arrangement &arrangement)
 {
-    const bool twins =
-        std::find(arrangement.begin(), arrangement.end(), Kind::Twins) != arrangement.end();
+    const bool twins = std::any_of(arrangement.begin(), arrangement.end(), isTwins);
     if (const auto known = cycleArrangement(arrangement); known && !twins) {
         switch (*known) {
         case SoundArrangement::Known::Normal:
@@ -311,7 +351,7 @@ bool stateIsTrue(const std::string &summary, const Arrangement &arrangement)
             if (none == std::string::npos || summary.find(spelled, none) == std::string::npos)
                 return false;
         } else if (std::none_of(ends.begin(), ends.end(), [&](const char *end) {
-                       return summary.find(spelled + " is " + spoken(kind) + end) !=
+                       return summary.find(spelled + " is " + spoken(name, kind) + end) !=
                               std::string::npos;
                    })) {
             return false;
@@ -323,7 +363,7 @@ bool stateIsTrue(const std::string &summary, const Arrangement &arrangement)
                             " holds") != std::string::npos;
     if (sound == Kind::Empty || sound == Kind::EmptyLink)
         return summary.find("The game finds nothing in \"sound\"") != std::string::npos;
-    if (sound == Kind::Twins)
+    if (isTwins(sound))
         return summary.find("The game may take any of them") != std::string::npos;
     return summary.find("plays no sound") != std::string::npos;
 }
@@ -346,23 +386,24 @@ bool blameIsTrue(const FailureReport &report, const SwitchOutcome &outcome,
     const auto kindOf = [&](FolderName name) { return kindAt(arrangement, name); };
     if (const auto *refused = std::get_if<outcome::NotAFolder>(&outcome)) {
         const std::vector<FolderName> renamed = namesRenamedBy(clicked);
-        return report.blamed == refused->name &&
+        return report.advice.blamed == refused->name &&
                std::find(renamed.begin(), renamed.end(), refused->name) != renamed.end() &&
                kindOf(refused->name) != Kind::Missing && !isFolderKind(kindOf(refused->name));
     }
     if (const auto *twice = std::get_if<outcome::SameNameTwice>(&outcome))
-        return report.blamed == twice->name && kindOf(twice->name) == Kind::Twins;
+        return report.advice.blamed == twice->name && isTwins(kindOf(twice->name));
     const StepFailure *failure = nullptr;
     if (const auto *unchanged = std::get_if<outcome::NothingChanged>(&outcome))
         failure = &unchanged->failure;
     else if (const auto *putBack = std::get_if<outcome::FirstStepPutBack>(&outcome))
         failure = &putBack->failure;
-    if (failure == nullptr || !report.blamed)
+    const std::optional<FolderName> blamed = report.advice.blamed;
+    if (failure == nullptr || !blamed)
         return failure != nullptr;
     // The old name to blame is missing, the new one is taken.
-    if (*report.blamed == failure->step.from)
+    if (*blamed == failure->step.from)
         return kindOf(failure->step.from) == Kind::Missing;
-    if (*report.blamed == failure->step.to)
+    if (*blamed == failure->step.to)
         return kindOf(failure->step.to) != Kind::Missing;
     return false;
 }
@@ -382,16 +423,40 @@ bool aStrayWouldDo(const Arrangement &arrangement)
     return false;
 }
 
-bool renamesASetAway(const NextStep &next, const Arrangement &arrangement)
+// Where an entry that holds no set stands under a name the click renames or renames to, or
+// beside a set under the same name, that entry is what goes: a set renamed out of the buttons'
+// reach is never needed then.
+bool aStrayInTheWay(const Arrangement &arrangement, Switch clicked)
 {
-    if (next.action != NextStep::Action::Rename)
+    std::vector<FolderName> touched = namesRenamedBy(clicked);
+    touched.push_back(clicked == Switch::DisableAllSounds ? FolderName::Sound2 : FolderName::Sound);
+    if (clicked == Switch::RestoreAll)
+        touched.push_back(FolderName::Sound1);
+    return std::any_of(touched.begin(), touched.end(), [&](FolderName name) {
+        return isStray(kindAt(arrangement, name)) || isTwins(kindAt(arrangement, name));
+    });
+}
+
+bool renamesASetAway(const advice::Advice &advice, const Arrangement &arrangement)
+{
+    const auto *rename = std::get_if<step::Rename>(&advice.next);
+    if (rename == nullptr || rename->to)
         return false;
-    const bool withinTheNames = std::any_of(
-        names.begin(), names.end(), [&](FolderName name) { return next.newName == literal(name); });
-    // Of two entries for one name, the one renamed is the empty one in capitals.
-    const bool theEmptyTwin =
-        kindAt(arrangement, next.name) == Kind::Twins && next.entry == capitalised(next.name);
-    return !withinTheNames && !theEmptyTwin && holdsSet(kindAt(arrangement, next.name));
+    const Kind kind = kindAt(arrangement, rename->entry.name);
+    return holdsSet(kind) || isTwins(kind);
+}
+
+// The sets in the game folder, by what they hold: none may leave it.
+std::multiset<std::string> setsIn(const GameFolder &game)
+{
+    std::multiset<std::string> sets;
+    std::istringstream entries(game.state());
+    for (std::string entry; entries >> entry;) {
+        const std::string kind = entry.substr(entry.find('=') + 1);
+        if (kind == "full" || kind == "plimo")
+            sets.insert(kind);
+    }
+    return sets;
 }
 
 // Follows reports as a player would: does what the next step says and clicks what it says,
@@ -412,50 +477,75 @@ public:
             FAIL_CHECK("following the next steps leads back to a report seen before");
             return false;
         }
-        const NextStep &next = report.next;
-        const fs::path entry =
-            game_.path() / (next.entry.empty() ? literal(next.name) : next.entry);
-        std::vector<Switch> clicks;
-        switch (next.action) {
-        case NextStep::Action::None:
-        case NextStep::Action::Other:
-        case NextStep::Action::StartAsAdministrator:
-        case NextStep::Action::CloseProgram:
+        // What was asked for is so: nothing is left to follow.
+        if (report.advice.alreadyDone)
             return true;
-        case NextStep::Action::Click:
-            clicks = {next.button, clicked};
-            break;
-        case NextStep::Action::Rename:
-            if (!fs::exists(fs::symlink_status(entry)) ||
-                fs::exists(fs::symlink_status(game_.path() / next.newName))) {
-                FAIL_CHECK("the rename advised cannot be made: " << entry << " to "
-                                                                 << next.newName);
+        const SoundArrangement found = SoundArrangement::lookAt(game_.path());
+        const auto entryPath = [&](advice::Entry entry) {
+            const std::vector<std::string> spellings = found.sameNameEntries(entry.name);
+            return game_.path() / (entry.spelling < spellings.size()
+                                       ? spellings[entry.spelling]
+                                       : found.nameOnDisk(entry.name));
+        };
+        const bool done = std::visit(
+            [&](const auto &next) {
+                using Step = std::decay_t<decltype(next)>;
+                if constexpr (std::is_same_v<Step, step::Rename>) {
+                    const fs::path entry = entryPath(next.entry);
+                    const fs::path to =
+                        game_.path() /
+                        (next.to ? literal(*next.to) : entry.filename().string() + " kept");
+                    if (!fs::exists(fs::symlink_status(entry)) ||
+                        fs::exists(fs::symlink_status(to))) {
+                        FAIL_CHECK("the rename advised cannot be made: " << entry << " to " << to);
+                        return false;
+                    }
+                    fs::rename(entry, to);
+                } else if constexpr (std::is_same_v<Step, step::MoveOut>) {
+                    const fs::path entry = entryPath(next.entry);
+                    if (!movable(entry)) {
+                        ++counts_.folderTakenOut;
+                        FAIL_CHECK("the next step takes a folder with something in it out of the "
+                                   "game folder");
+                        return false;
+                    }
+                    fs::rename(entry, game_.path().parent_path() /
+                                          ("moved out " + std::to_string(steps_)));
+                } else if constexpr (std::is_same_v<Step, step::PutIn>) {
+                    if (fs::exists(fs::symlink_status(game_.path() / literal(next.name)))) {
+                        FAIL_CHECK("a folder to put in is there already");
+                        return false;
+                    }
+                    game_.add(literal(next.name), "plimo");
+                }
+                return true;
+            },
+            report.advice.next);
+        if (!done)
+            return false;
+        // Only the steps within the game folder, and the clicks, can be followed here.
+        if (!std::holds_alternative<step::Rename>(report.advice.next) &&
+            !std::holds_alternative<step::MoveOut>(report.advice.next) &&
+            !std::holds_alternative<step::PutIn>(report.advice.next) &&
+            !std::holds_alternative<step::Click>(report.advice.next))
+            return true;
+        std::vector<Switch> clicks;
+        if (const auto *click = std::get_if<step::Click>(&report.advice.next))
+            clicks.push_back(click->button);
+        const advice::Then &after = advice::thenOf(report.advice.next);
+        if (const auto *first = std::get_if<then::ClickFirst>(&after))
+            clicks.push_back(first->button);
+        if (std::holds_alternative<then::ClickAgain>(after) ||
+            std::holds_alternative<then::ClickFirst>(after))
+            clicks.push_back(clicked);
+        if (const auto *back = std::get_if<then::RenameBack>(&after)) {
+            const fs::path from = game_.path() / found.nameOnDisk(back->from);
+            const fs::path to = game_.path() / literal(back->to);
+            if (!fs::exists(fs::symlink_status(from)) || fs::exists(fs::symlink_status(to))) {
+                FAIL_CHECK("the rename back advised cannot be made");
                 return false;
             }
-            fs::rename(entry, game_.path() / next.newName);
-            break;
-        case NextStep::Action::MoveOut:
-            if (!movable(entry)) {
-                ++counts_.folderTakenOut;
-                FAIL_CHECK("the next step takes a folder with something in it out of the game "
-                           "folder");
-                return false;
-            }
-            fs::rename(entry, game_.path().parent_path() / ("moved out " + std::to_string(steps_)));
-            break;
-        case NextStep::Action::PutIn:
-            if (fs::exists(fs::symlink_status(entry))) {
-                FAIL_CHECK("a folder to put in is there already");
-                return false;
-            }
-            game_.add(literal(next.name), "plimo");
-            break;
-        }
-        if (next.action != NextStep::Action::Click) {
-            if (next.via)
-                clicks.push_back(*next.via);
-            if (next.clickAgain)
-                clicks.push_back(clicked);
+            fs::rename(from, to);
         }
         for (const Switch button : clicks) {
             if (const std::optional<FailureReport> again = click(game_, button)) {
@@ -528,17 +618,23 @@ void checkClick(const Arrangement &arrangement, Switch clicked, Counts &counts)
         ++counts.saysDelete;
         FAIL_CHECK("the report says delete");
     }
-    if (renamesASetAway(report->next, arrangement) && aStrayWouldDo(arrangement)) {
+    if (renamesASetAway(report->advice, arrangement) &&
+        (aStrayWouldDo(arrangement) || aStrayInTheWay(arrangement, clicked))) {
         ++counts.setRenamedAway;
         FAIL_CHECK("a set is renamed out of the buttons' reach where moving out a stray entry "
                    "would do");
     }
+    const std::multiset<std::string> setsBefore = setsIn(game);
     Player player(game, counts);
     const bool followed = player.follow(*report, clicked);
+    const std::multiset<std::string> setsAfter = setsIn(game);
+    if (!std::includes(setsAfter.begin(), setsAfter.end(), setsBefore.begin(), setsBefore.end())) {
+        ++counts.setLost;
+        FAIL_CHECK("following the advice took a set out of the game folder: " << game.state());
+    }
     // With two sets under the three names, the cycle's own arrangements can all be reached.
-    const auto sets = std::count_if(arrangement.begin(), arrangement.end(), [](Kind kind) {
-        return holdsSet(kind) || kind == Kind::Twins;
-    });
+    const auto sets = std::count_if(arrangement.begin(), arrangement.end(),
+                                    [](Kind kind) { return holdsSet(kind) || isTwins(kind); });
     if (followed && sets == 2 && !whereWanted(game, clicked)) {
         ++counts.notWhereWanted;
         FAIL_CHECK(
@@ -546,7 +642,7 @@ void checkClick(const Arrangement &arrangement, Switch clicked, Counts &counts)
     }
     const auto total = [](const Counts &c) {
         return c.wrongState + c.roleOverEmpty + c.wrongBlame + c.changedWhenRefused + c.loops +
-               c.folderTakenOut + c.setRenamedAway + c.notWhereWanted + c.saysDelete;
+               c.folderTakenOut + c.setRenamedAway + c.notWhereWanted + c.saysDelete + c.setLost;
     };
     if (total(counts) != total(was))
         ++counts.misleading;
@@ -563,15 +659,16 @@ TEST_CASE("every arrangement of entries under the three names, with every button
                 for (const Switch clicked : buttons)
                     checkClick({sound, sound1, sound2}, clicked, counts);
 
-    MESSAGE(
-        counts.clicks << " clicks, " << counts.failing << " failing, " << counts.misleading
-                      << " misleading: wrong state " << counts.wrongState << ", roles over no set "
-                      << counts.roleOverEmpty << ", wrong blame " << counts.wrongBlame
-                      << ", changed though failed " << counts.changedWhenRefused << ", loops "
-                      << counts.loops << ", folders taken out " << counts.folderTakenOut
-                      << ", sets renamed away " << counts.setRenamedAway << ", not where wanted "
-                      << counts.notWhereWanted << ", says delete " << counts.saysDelete
-                      << ", renamed what is no folder " << counts.renamedWhatIsNoFolder);
+    MESSAGE(counts.clicks << " clicks, " << counts.failing << " failing, " << counts.misleading
+                          << " misleading: wrong state " << counts.wrongState
+                          << ", roles over no set " << counts.roleOverEmpty << ", wrong blame "
+                          << counts.wrongBlame << ", changed though failed "
+                          << counts.changedWhenRefused << ", loops " << counts.loops
+                          << ", folders taken out " << counts.folderTakenOut
+                          << ", sets renamed away " << counts.setRenamedAway
+                          << ", not where wanted " << counts.notWhereWanted << ", says delete "
+                          << counts.saysDelete << ", renamed what is no folder "
+                          << counts.renamedWhatIsNoFolder << ", sets lost " << counts.setLost);
 }
 
 // The same table in every language the program carries, each click made once and its report
@@ -610,12 +707,8 @@ std::vector<std::string> englishPieces(const std::vector<std::string> &english,
 // A button by its caption, quoted as the report's language quotes it.
 std::string quotedCaption(Switch button)
 {
-    description::Role role = description::Role::RestoreAllButton;
-    if (button == Switch::DisableAllSounds)
-        role = description::Role::DisableAllButton;
-    else if (button == Switch::EnableOnlyPlimoSound)
-        role = description::Role::EnableOnlyPlimoButton;
-    return description::sentence("\"%1$s\"", {description::control(role).text});
+    return description::sentence("\"%1$s\"",
+                                 {description::control(description::buttonOf(button)).text});
 }
 
 struct LanguageCounts
@@ -664,20 +757,22 @@ void checkReport(const description::Catalog &catalog, const std::vector<std::str
     }
     // The buttons the next step names: the one to click, or after a change to the folder the
     // one that leads on and the one clicked, clicked again.
-    using Action = NextStep::Action;
-    const Action action = report.next.action;
-    const bool changes =
-        action == Action::Rename || action == Action::MoveOut || action == Action::PutIn;
+    const advice::NextStep &next = report.advice.next;
+    const advice::Then &after = advice::thenOf(next);
+    const bool changes = std::holds_alternative<step::Rename>(next) ||
+                         std::holds_alternative<step::MoveOut>(next) ||
+                         std::holds_alternative<step::PutIn>(next);
     std::vector<Switch> sentTo;
-    if (action == Action::Click)
-        sentTo.push_back(report.next.button);
-    if ((changes && report.next.clickAgain) || action == Action::CloseProgram ||
-        action == Action::StartAsAdministrator)
+    if (const auto *click = std::get_if<step::Click>(&next))
+        sentTo.push_back(click->button);
+    if ((changes && std::holds_alternative<then::ClickAgain>(after)) ||
+        std::holds_alternative<step::CloseProgram>(next) ||
+        std::holds_alternative<step::StartAsAdministrator>(next))
         sentTo.push_back(clicked);
-    if (changes && report.next.via)
-        sentTo.push_back(*report.next.via);
+    if (const auto *first = std::get_if<then::ClickFirst>(&after); changes && first != nullptr)
+        sentTo.push_back(first->button);
     for (const Switch button : sentTo) {
-        if (report.next.text.find(quotedCaption(button)) == std::string::npos) {
+        if (report.summary.find(quotedCaption(button)) == std::string::npos) {
             ++counts.buttonNotQuoted;
             FAIL_CHECK("a button the report sends the player to is not quoted in English: "
                        << quotedCaption(button));

@@ -1,7 +1,9 @@
+#include "advice.h"
 #include "appfolder.h"
 #include "failurereport.h"
 #include "gamefolder.h"
 #include "mainwindow.h"
+#include "reportwords.h"
 #include "validutf8.h"
 
 #include <doctest/doctest.h>
@@ -24,6 +26,65 @@ using description::failureReport;
 using description::FailureReport;
 
 namespace {
+
+namespace step = advice::step;
+
+// The report of an outcome over an arrangement given, rather than one looked at on a disk.
+FailureReport failureReport(Switch clicked, const SwitchOutcome &outcome,
+                            const std::optional<SoundArrangement> &found,
+                            const std::filesystem::path &gameFolder = {},
+                            RenameRights rights = RenameRights::Unknown)
+{
+    FailureReport report;
+    report.gameFolder = gameFolder;
+    report.advice = advice::advise(clicked, outcome, found, rights);
+    description::ReportText text =
+        description::reportText(report.advice, outcome, found, gameFolder);
+    report.summary = std::move(text.summary);
+    report.details = std::move(text.details);
+    return report;
+}
+
+// The kind of the next step, for the rows that name it.
+enum class Action {
+    None,
+    Click,
+    Rename,
+    MoveOut,
+    PutIn,
+    StartAsAdministrator,
+    CloseProgram,
+    Other
+};
+
+Action actionOf(const FailureReport &report)
+{
+    const advice::NextStep &next = report.advice.next;
+    if (std::holds_alternative<step::Nothing>(next))
+        return Action::None;
+    if (std::holds_alternative<step::Click>(next))
+        return Action::Click;
+    if (std::holds_alternative<step::Rename>(next))
+        return Action::Rename;
+    if (std::holds_alternative<step::MoveOut>(next))
+        return Action::MoveOut;
+    if (std::holds_alternative<step::PutIn>(next))
+        return Action::PutIn;
+    if (std::holds_alternative<step::StartAsAdministrator>(next))
+        return Action::StartAsAdministrator;
+    if (std::holds_alternative<step::CloseProgram>(next))
+        return Action::CloseProgram;
+    return Action::Other;
+}
+
+// The button to click first after the step, where one comes before the one clicked.
+std::optional<Switch> viaOf(const FailureReport &report)
+{
+    if (const auto *first =
+            std::get_if<advice::then::ClickFirst>(&advice::thenOf(report.advice.next)))
+        return first->button;
+    return std::nullopt;
+}
 
 constexpr RenameStep soundToSound2{FolderName::Sound, FolderName::Sound2};
 constexpr RenameStep sound1ToSound{FolderName::Sound1, FolderName::Sound};
@@ -188,7 +249,7 @@ TEST_CASE("the report says where the sounds are and what to do next")
         }
         INFO(report.summary);
         // Only a report that warns says that nothing changed; one that informs has no need.
-        CHECK(report.summary.starts_with("Nothing was changed. ") == !report.alreadyDone);
+        CHECK(report.summary.starts_with("Nothing was changed. ") == !report.advice.alreadyDone);
         CHECK(report.details == technical(row.failure) + "\nGame folder: game");
         CHECK(report.gameFolder == "game");
         CHECK(report.summary.find("delete") == std::string::npos);
@@ -201,7 +262,6 @@ TEST_CASE("the report says where the sounds are and what to do next")
 // starting as one help.
 TEST_CASE("a refused rename: the folder's rights and the error decide the next step")
 {
-    using Action = description::NextStep::Action;
     struct Row
     {
         RenameRights rights;
@@ -217,8 +277,9 @@ TEST_CASE("a refused rename: the folder's rights and the error decide the next s
          R"(click "Start as administrator" below, then click "Disable all sounds" again in the )"
          R"(copy that starts.)"},
         {RenameRights::Allowed, ERROR_ACCESS_DENIED, Action::CloseProgram,
-         R"(You may change the game folder, so what refused it is the game or another program )"
-         R"(using its files: close it, then click "Disable all sounds" again.)"},
+         R"(You may change the game folder, so what refused the rename is a file in it that the )"
+         R"(game or another program is using, or the file server that holds the folder: close )"
+         R"(the game, then click "Disable all sounds" again.)"},
         {RenameRights::Denied, ERROR_ACCESS_DENIED, Action::Other,
          "starting this program as administrator would not help: if the game is on a network "
          "share, ask whoever manages it"},
@@ -238,15 +299,14 @@ TEST_CASE("a refused rename: the folder's rights and the error decide the next s
         const FailureReport report = failureReport(
             Switch::DisableAllSounds, outcome::NothingChanged{failure}, normal, "game", row.rights);
         INFO(report.summary);
-        CHECK(report.next.action == row.action);
-        CHECK(report.next.text.find(row.phrase) != std::string::npos);
-        CHECK(report.summary.ends_with(report.next.text));
-        CHECK_FALSE(report.alreadyDone);
+        CHECK(actionOf(report) == row.action);
+        CHECK(report.summary.find(row.phrase) != std::string::npos);
+        CHECK_FALSE(report.advice.alreadyDone);
         // Controlled folder access refuses even an administrator: said where the rights allow.
-        CHECK((report.next.text.find("controlled folder access") != std::string::npos) ==
+        CHECK((report.summary.find("controlled folder access") != std::string::npos) ==
               (row.rights == RenameRights::Allowed && row.error == ERROR_ACCESS_DENIED));
-        CHECK((report.next.text.find(description::startAsAdministratorCaption) !=
-               std::string::npos) == (row.action == Action::StartAsAdministrator));
+        CHECK((report.summary.find(description::startAsAdministratorCaption) !=
+               std::string::npos) == report.offersAdministrator());
     }
 }
 #endif
@@ -254,7 +314,6 @@ TEST_CASE("a refused rename: the folder's rights and the error decide the next s
 TEST_CASE("each reason of the system in its own words")
 {
     using enum std::errc;
-    using Action = description::NextStep::Action;
     struct Row
     {
         std::errc error;
@@ -266,7 +325,7 @@ TEST_CASE("each reason of the system in its own words")
                    "connected and works, then click \"Disable all sounds\" again."},
         {no_space_on_device, "The drive that holds the game folder is full"},
         {read_only_file_system, "The drive that holds the game folder is read-only"},
-        {cross_device_link, R"("sound" and "sound2" would lie on different drives or mounts)"},
+        {cross_device_link, R"(The system cannot rename "sound" where it is)"},
         {too_many_symbolic_link_levels, "A link on the way to the game folder leads round in a "
                                         "circle"},
         {filename_too_long, "The path of the game folder is too long for the system: move the "
@@ -283,10 +342,10 @@ TEST_CASE("each reason of the system in its own words")
             Switch::DisableAllSounds, outcome::NothingChanged{failed(soundToSound2, row.error)},
             normal, "game");
         INFO(report.summary);
-        CHECK(report.next.action == row.action);
-        CHECK(report.next.text.find(row.phrase) != std::string::npos);
-        CHECK(report.next.text.find("changed while the switch ran") == std::string::npos);
-        texts.push_back(report.next.text);
+        CHECK(actionOf(report) == row.action);
+        CHECK(report.summary.find(row.phrase) != std::string::npos);
+        CHECK(report.summary.find("changed while the switch ran") == std::string::npos);
+        texts.push_back(report.summary);
     }
     // No two reasons but the two kinds of missing right share their words.
     std::sort(texts.begin(), texts.end());
@@ -309,7 +368,7 @@ TEST_CASE("Windows' own numbers for the same reasons get the same words")
         {ERROR_DISK_FULL, "The drive that holds the game folder is full"},
         {ERROR_HANDLE_DISK_FULL, "The drive that holds the game folder is full"},
         {ERROR_WRITE_PROTECT, "The drive that holds the game folder is read-only"},
-        {ERROR_NOT_SAME_DEVICE, R"("sound" and "sound2" would lie on different drives)"},
+        {ERROR_NOT_SAME_DEVICE, R"(The system cannot rename "sound" where it is)"},
         {ERROR_CANT_RESOLVE_FILENAME, "leads round in a circle"},
         {ERROR_FILENAME_EXCED_RANGE, "The path of the game folder is too long"},
         {ERROR_LOCK_VIOLATION, "is using files in the game folder"},
@@ -321,7 +380,7 @@ TEST_CASE("Windows' own numbers for the same reasons get the same words")
         const FailureReport report =
             failureReport(Switch::DisableAllSounds, outcome::NothingChanged{failure}, normal);
         INFO(report.summary);
-        CHECK(report.next.text.find(row.phrase) != std::string::npos);
+        CHECK(report.summary.find(row.phrase) != std::string::npos);
     }
 }
 #endif
@@ -344,7 +403,7 @@ TEST_CASE("busy: the entry that is a mount point is named, by the device it lies
         const FailureReport report =
             failureReport(Switch::DisableAllSounds, outcome::NothingChanged{busy}, row.found);
         INFO(report.summary);
-        CHECK(report.next.text.find(row.phrase) != std::string::npos);
+        CHECK(report.summary.find(row.phrase) != std::string::npos);
     }
 }
 
@@ -390,7 +449,7 @@ TEST_CASE("a report informs where what was asked for is so already, and warns el
         const FailureReport report =
             failureReport(row.clicked, outcome::NothingChanged{row.failure}, row.found);
         CAPTURE(report.summary);
-        CHECK(report.alreadyDone == row.alreadyDone);
+        CHECK(report.advice.alreadyDone == row.alreadyDone);
     }
 }
 
@@ -411,7 +470,7 @@ TEST_CASE("the report of a switch that stopped halfway names both failures and w
           "there is no \"sound2\". The game finds no sound folder and plays no sound.\n\n"
           "There is already a file \"sound\". Move \"sound\" out of the game folder, then "
           "rename \"sound1\" back to \"sound\".");
-    CHECK(report.blamed == FolderName::Sound);
+    CHECK(report.advice.blamed == FolderName::Sound);
     CHECK(report.details == technical(missing) + " " + technical(putBack));
 }
 
@@ -443,7 +502,7 @@ TEST_CASE("a folder that cannot be found")
                                   "with a shorter path") != std::string::npos);
         CHECK(report.summary.find("Start it again") == std::string::npos);
     }
-    CHECK(failureReport(Switch::RestoreAll, outcome::Done{}, normal) == FailureReport{});
+    CHECK_FALSE(failureReport(Switch::RestoreAll, SwitchRun{"game", outcome::Done{}}));
 }
 
 // A second copy of the program changes the folders between the two steps of "Restore all":
@@ -466,8 +525,8 @@ TEST_CASE("the report is checked against the disk")
     CHECK(report->summary.starts_with("The switch did not finish, and the game folder was "
                                       "changed meanwhile by another program. Only plimos are "
                                       "heard: "));
-    CHECK(report->next.action == description::NextStep::Action::Click);
-    CHECK(report->next.button == Switch::RestoreAll);
+    CHECK(actionOf(*report) == Action::Click);
+    CHECK(std::get<step::Click>(report->advice.next).button == Switch::RestoreAll);
     // Nothing to undo is left: the report does not contradict itself.
     CHECK(report->summary.find("already") == std::string::npos);
     CHECK(report->gameFolder == game.path());
@@ -502,7 +561,6 @@ TEST_CASE("the system's words in a locale that is not UTF-8")
 
 TEST_CASE("an empty folder is no set: it plays no role, and it is what moves out of the way")
 {
-    using Action = description::NextStep::Action;
     struct Row
     {
         const char *name;
@@ -555,10 +613,9 @@ TEST_CASE("an empty folder is no set: it plays no role, and it is what moves out
         for (const char *role :
              {"Every sound is on", "All sounds are off", "Only plimos are heard"})
             CHECK(report.summary.find(role) == std::string::npos);
-        CHECK(report.next.action == Action::MoveOut);
-        CHECK(report.next.name == row.moved);
-        CHECK(report.next.via == row.via);
-        CHECK(report.next.clickAgain);
+        CHECK(actionOf(report) == Action::MoveOut);
+        CHECK(std::get<step::MoveOut>(report.advice.next).entry.name == row.moved);
+        CHECK(viaOf(report) == row.via);
     }
 }
 
@@ -599,15 +656,16 @@ TEST_CASE("a stray file or link on the cycle's way is moved out, then the cycle'
             description::pressSwitch(row.clicked, game.query());
         REQUIRE(report);
         INFO(report->summary);
-        CHECK(report->next.action == description::NextStep::Action::MoveOut);
-        CHECK(std::string(folderLiteral(report->next.name)) == row.stray);
-        CHECK(report->next.via == row.via);
+        CHECK(actionOf(*report) == Action::MoveOut);
+        CHECK(std::string(folderLiteral(std::get<step::MoveOut>(report->advice.next).entry.name)) ==
+              row.stray);
+        CHECK(viaOf(*report) == row.via);
         CHECK(report->summary.find(" kept") == std::string::npos);
 
         std::filesystem::rename(game.path() / row.stray, game.path().parent_path() / "moved out");
-        if (report->next.via)
-            CHECK_FALSE(description::pressSwitch(*report->next.via, game.query()));
-        if (report->next.clickAgain)
+        if (const std::optional<Switch> via = viaOf(*report))
+            CHECK_FALSE(description::pressSwitch(*via, game.query()));
+        if (!std::holds_alternative<advice::then::NothingMore>(advice::thenOf(report->advice.next)))
             CHECK_FALSE(description::pressSwitch(row.clicked, game.query()));
         CHECK(game.state() == row.after);
     }
@@ -646,7 +704,7 @@ TEST_CASE("the game folder gone")
         CHECK(report->summary.ends_with("Start the program again from where the game is now."));
         CHECK(report->summary.find("installation folder") == std::string::npos);
         CHECK(report->summary.find("holds none of") == std::string::npos);
-        CHECK(report->next.action == description::NextStep::Action::Other);
+        CHECK(actionOf(*report) == Action::Other);
         // There is nothing left to open.
         CHECK(report->gameFolder.empty());
         CHECK(report->details.find("Game folder: ") != std::string::npos);
@@ -677,8 +735,8 @@ TEST_CASE("a switch that another copy finished")
     CHECK(report->summary ==
           "Every sound is on: the game's full sound set is in \"sound\", and the plimo-only set "
           "waits in \"sound1\".\n\nEvery sound is on already: there is nothing to restore.");
-    CHECK(report->next.action == description::NextStep::Action::None);
-    CHECK(report->alreadyDone);
+    CHECK(actionOf(*report) == Action::None);
+    CHECK(report->advice.alreadyDone);
 }
 
 TEST_CASE("bytes that are not UTF-8 are shown escaped")
@@ -746,8 +804,9 @@ TEST_CASE("names that differ only in case are spoken of as the disk spells them"
          Switch::DisableAllSounds,
          {R"(Nothing was renamed: the game folder holds "Sound" and "sound", names that differ )"
           R"(only in case)",
-          R"(Keep only one of them: rename "Sound" to a name of your own, such as "Sound kept", )"
-          R"(then click "Disable all sounds" again.)"}},
+          R"(More than one of them holds something)",
+          R"(rename "Sound" to a name of your own, such as "Sound kept", then click "Disable all )"
+          R"(sounds" again)"}},
         {"sound=full sound1=plimo SOUND1=empty Sound1=plimo",
          Switch::EnableOnlyPlimoSound,
          {R"(holds "SOUND1", "Sound1" and "sound1", names)"}},
