@@ -208,21 +208,29 @@ void ZedorArava::paintCreditsFrame(HWND frame) const
 {
     PAINTSTRUCT paint{};
     HDC context = BeginPaint(frame, &paint);
-    RECT inside{};
-    GetClientRect(frame, &inside);
+    // Mostly the strip the credits uncovered as they moved; the rest is there already.
+    const RECT &area = paint.rcPaint;
     const int left = twips::toPixels(description::control(Role::Credits).rect.left, dpi_);
-    credits_.show(context, {left, creditsTop_});
+    credits_.show(context, {left, creditsTop_}, area);
     const SIZE label = credits_.size();
     ExcludeClipRect(context, left, creditsTop_, left + label.cx, creditsTop_ + label.cy);
-    FillRect(context, &inside,
+    FillRect(context, &area,
              GetSysColorBrush(static_cast<int>(*description::control(Role::Credits).background)));
     SelectClipRgn(context, nullptr);
-    const auto cues = static_cast<LRESULT>(SendMessageW(frame, WM_QUERYUISTATE, 0, 0));
-    if (GetFocus() == frame && (cues & UISF_HIDEFOCUS) == 0) {
+    if (showsFocusCue(frame)) {
+        RECT inside{};
+        GetClientRect(frame, &inside);
         InflateRect(&inside, -1, -1);
+        // Drawn by inverting: the paint's own clip keeps it to the pixels just painted.
         DrawFocusRect(context, &inside);
     }
     EndPaint(frame, &paint);
+}
+
+bool ZedorArava::showsFocusCue(HWND frame) const
+{
+    const auto cues = static_cast<LRESULT>(SendMessageW(frame, WM_QUERYUISTATE, 0, 0));
+    return GetFocus() == frame && (cues & UISF_HIDEFOCUS) == 0;
 }
 
 LRESULT ZedorArava::handle(UINT message, WPARAM wParam, LPARAM lParam)
@@ -392,21 +400,25 @@ void ZedorArava::layOut()
 // pixel; while the window is hidden or minimised nothing wakes at all.
 void ZedorArava::wakeCredits()
 {
-    drawCredits(model_.wake(description::WindowModel::Clock::now(), dpi_));
+    drawCredits(model_.wake(description::WindowModel::Clock::now(), dpi_), Redraw::Moved);
 }
 
 void ZedorArava::followWatched(bool watched)
 {
     if (const auto credits = model_.watch(watched, description::WindowModel::Clock::now(), dpi_))
-        drawCredits(*credits);
+        // Whatever the frame showed before it was hidden is no guide to what it shows now.
+        drawCredits(*credits, Redraw::Whole);
 }
 
-void ZedorArava::drawCredits(const description::WindowModel::Credits &credits)
+void ZedorArava::drawCredits(const description::WindowModel::Credits &credits, Redraw redraw)
 {
     // A tick that leaves the credits on the same pixel repaints nothing.
     if (credits.top != creditsTop_) {
-        creditsTop_ = credits.top;
-        InvalidateRect(controlFor(Role::CreditsFrame), nullptr, FALSE);
+        const int oldTop = std::exchange(creditsTop_, credits.top);
+        if (redraw == Redraw::Moved)
+            moveCredits(oldTop, creditsTop_);
+        else
+            InvalidateRect(controlFor(Role::CreditsFrame), nullptr, FALSE);
     }
     if (!credits.nextWake) {
         KillTimer(window_, scrollTimer);
@@ -415,6 +427,43 @@ void ZedorArava::drawCredits(const description::WindowModel::Credits &credits)
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*credits.nextWake);
     SetTimer(window_, scrollTimer,
              std::max<UINT>(USER_TIMER_MINIMUM, static_cast<UINT>(wait.count())), nullptr);
+}
+
+// The frame's pixels go up with the credits, and only the strip they uncover at the bottom is
+// painted: a pixel's move costs one row. Parts of the frame that another window hides have no
+// pixels to move; the system has them painted as well.
+void ZedorArava::moveCredits(int oldTop, int newTop)
+{
+    HWND frame = controlFor(Role::CreditsFrame);
+    RECT inside{};
+    GetClientRect(frame, &inside);
+    const int height = credits_.size().cy;
+    const auto seen = [&inside, height](int top) {
+        return top < inside.bottom && top + height > 0;
+    };
+    if (!seen(oldTop) && !seen(newTop))
+        return; // the frame shows its background only, before and after
+    const int moved = newTop - oldTop;
+    // Once round from the top to below the frame, or further than the frame is high.
+    if (moved > 0 || -moved >= inside.bottom) {
+        InvalidateRect(frame, nullptr, FALSE);
+        return;
+    }
+    if (!showsFocusCue(frame)) {
+        ScrollWindowEx(frame, 0, moved, &inside, &inside, nullptr, nullptr, SW_INVALIDATE);
+        return;
+    }
+    // The focus cue stays where it is: what lies within it moves, and the ring of two pixels
+    // that holds it, the cue and the frame's edge, is painted anew.
+    RECT within = inside;
+    InflateRect(&within, -2, -2);
+    ScrollWindowEx(frame, 0, moved, &within, &within, nullptr, nullptr, SW_INVALIDATE);
+    const std::array<RECT, 4> ring{{{inside.left, inside.top, inside.right, within.top},
+                                    {inside.left, within.bottom, inside.right, inside.bottom},
+                                    {inside.left, within.top, within.left, within.bottom},
+                                    {within.right, within.top, inside.right, within.bottom}}};
+    for (const RECT &side : ring)
+        InvalidateRect(frame, &side, FALSE);
 }
 
 void ZedorArava::onCommand(int id, int code)

@@ -46,7 +46,12 @@ private:
     void annotateControls();
     void layOut();
     void wakeCredits();
-    void drawCredits(const description::WindowModel::Credits &credits);
+    // How the frame follows the credits' new top: its pixels moved with them and only the strip
+    // they uncover painted, or all of it painted afresh.
+    enum class Redraw { Moved, Whole };
+    void drawCredits(const description::WindowModel::Credits &credits, Redraw redraw);
+    void moveCredits(int oldTop, int newTop);
+    [[nodiscard]] bool showsFocusCue(HWND frame) const;
     void followWatched(bool watched);
     void onCommand(int id, int code);
     void onActivate(bool active);
