@@ -208,15 +208,7 @@ void ZedorArava::paintCreditsFrame(HWND frame) const
 {
     PAINTSTRUCT paint{};
     HDC context = BeginPaint(frame, &paint);
-    // Mostly the strip the credits uncovered as they moved; the rest is there already.
-    const RECT &area = paint.rcPaint;
-    const int left = twips::toPixels(description::control(Role::Credits).rect.left, dpi_);
-    credits_.show(context, {left, creditsTop_}, area);
-    const SIZE label = credits_.size();
-    ExcludeClipRect(context, left, creditsTop_, left + label.cx, creditsTop_ + label.cy);
-    FillRect(context, &area,
-             GetSysColorBrush(static_cast<int>(*description::control(Role::Credits).background)));
-    SelectClipRgn(context, nullptr);
+    paintCredits(context, paint.rcPaint);
     if (showsFocusCue(frame)) {
         RECT inside{};
         GetClientRect(frame, &inside);
@@ -225,6 +217,19 @@ void ZedorArava::paintCreditsFrame(HWND frame) const
         DrawFocusRect(context, &inside);
     }
     EndPaint(frame, &paint);
+}
+
+// The credits where they stand and the background around them, within area alone.
+void ZedorArava::paintCredits(HDC context, const RECT &area) const
+{
+    const int left = twips::toPixels(description::control(Role::Credits).rect.left, dpi_);
+    credits_.show(context, {left, creditsTop_}, area);
+    const SIZE label = credits_.size();
+    const int saved = SaveDC(context);
+    ExcludeClipRect(context, left, creditsTop_, left + label.cx, creditsTop_ + label.cy);
+    FillRect(context, &area,
+             GetSysColorBrush(static_cast<int>(*description::control(Role::Credits).background)));
+    RestoreDC(context, saved);
 }
 
 bool ZedorArava::showsFocusCue(HWND frame) const
@@ -430,8 +435,10 @@ void ZedorArava::drawCredits(const description::WindowModel::Credits &credits, R
 }
 
 // The frame's pixels go up with the credits, and only the strip they uncover at the bottom is
-// painted: a pixel's move costs one row. Parts of the frame that another window hides have no
-// pixels to move; the system has them painted as well.
+// painted, there and then: a pixel's move costs one row, and no round of invalidating and
+// painting. A tick comes only once nothing of the thread's windows waits to be painted, so
+// every pixel moved is one drawn as it should be. Where another window hides part of the
+// frame, the scroll says what else it could not move, and that is painted as well.
 void ZedorArava::moveCredits(int oldTop, int newTop)
 {
     HWND frame = controlFor(Role::CreditsFrame);
@@ -444,26 +451,25 @@ void ZedorArava::moveCredits(int oldTop, int newTop)
     if (!seen(oldTop) && !seen(newTop))
         return; // the frame shows its background only, before and after
     const int moved = newTop - oldTop;
-    // Once round from the top to below the frame, or further than the frame is high.
-    if (moved > 0 || -moved >= inside.bottom) {
+    // Once round from the top to below the frame, or further than the frame is high; or the
+    // focus cue, which stays where it is, drawn over the credits.
+    if (moved > 0 || -moved >= inside.bottom || showsFocusCue(frame)) {
         InvalidateRect(frame, nullptr, FALSE);
         return;
     }
-    if (!showsFocusCue(frame)) {
-        ScrollWindowEx(frame, 0, moved, &inside, &inside, nullptr, nullptr, SW_INVALIDATE);
+    HDC context = GetDC(frame);
+    if (context == nullptr)
         return;
+    HRGN uncovered = CreateRectRgn(0, 0, 0, 0);
+    RECT bounds{};
+    if (ScrollDC(context, 0, moved, &inside, &inside, uncovered, nullptr) == FALSE) {
+        InvalidateRect(frame, nullptr, FALSE);
+    } else if (GetRgnBox(uncovered, &bounds) != NULLREGION) {
+        SelectClipRgn(context, uncovered);
+        paintCredits(context, bounds);
     }
-    // The focus cue stays where it is: what lies within it moves, and the ring of two pixels
-    // that holds it, the cue and the frame's edge, is painted anew.
-    RECT within = inside;
-    InflateRect(&within, -2, -2);
-    ScrollWindowEx(frame, 0, moved, &within, &within, nullptr, nullptr, SW_INVALIDATE);
-    const std::array<RECT, 4> ring{{{inside.left, inside.top, inside.right, within.top},
-                                    {inside.left, within.bottom, inside.right, inside.bottom},
-                                    {inside.left, within.top, within.left, within.bottom},
-                                    {within.right, within.top, inside.right, within.bottom}}};
-    for (const RECT &side : ring)
-        InvalidateRect(frame, &side, FALSE);
+    DeleteObject(uncovered);
+    ReleaseDC(frame, context);
 }
 
 void ZedorArava::onCommand(int id, int code)

@@ -59,6 +59,7 @@ private:
     HBRUSH onColour(HDC context, HWND control);
     void drawPicture(const DRAWITEMSTRUCT &item) const;
     void paintCreditsFrame(HWND frame) const;
+    void paintCredits(HDC context, const RECT &area) const;
     void press(description::Role role);
 
     [[nodiscard]] HWND controlFor(description::Role role) const
