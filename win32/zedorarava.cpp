@@ -124,6 +124,9 @@ bool ZedorArava::create(int showCommand)
     frame.hbrBackground =
         colourBrush(static_cast<int>(*description::control(Role::CreditsFrame).background));
     frame.lpszClassName = creditsFrameClass;
+    // A device context of its own, which each tick takes as it was left, visible region and
+    // all, rather than one from the shared cache that must be fitted to the frame again.
+    frame.style = CS_OWNDC;
     if (RegisterClassExW(&main) == 0 || RegisterClassExW(&frame) == 0)
         return false;
 
@@ -467,6 +470,7 @@ void ZedorArava::moveCredits(int oldTop, int newTop)
     } else if (GetRgnBox(uncovered, &bounds) != NULLREGION) {
         SelectClipRgn(context, uncovered);
         paintCredits(context, bounds);
+        SelectClipRgn(context, nullptr);
     }
     DeleteObject(uncovered);
     ReleaseDC(frame, context);
