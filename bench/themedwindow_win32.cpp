@@ -7,6 +7,8 @@
 
 #include <commctrl.h>
 
+#include <array>
+
 namespace {
 
 struct Child
@@ -21,7 +23,7 @@ struct Child
 constexpr DWORD button = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE;
 constexpr DWORD label = WS_CHILD | WS_VISIBLE | SS_NOPREFIX;
 
-constexpr Child children[] = {
+constexpr std::array<Child, 8> children{{
     {L"BUTTON", L"Disable all sounds", button, 0, {0, 24, 97, 41}},
     {L"BUTTON", L"Enable only plimo sound", button, 0, {0, 72, 97, 41}},
     {L"BUTTON", L"Restore all", button, 0, {112, 72, 97, 41}},
@@ -34,7 +36,7 @@ constexpr Child children[] = {
     {L"STATIC", L"Created By", label | SS_CENTER, 0, {232, 128, 121, 17}},
     {L"STATIC", nullptr, WS_CHILD | WS_VISIBLE, WS_EX_CLIENTEDGE, {216, 200, 145, 49}},
     {L"STATIC", L"-Credits-", label | SS_CENTER, 0, {218, 202, 137, 45}},
-};
+}};
 
 LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
