@@ -374,9 +374,10 @@ void ZedorArava::createFonts()
             controlFonts_.emplace_back(&wanted, fonts_.make(wanted, dpi_));
             made = std::prev(controlFonts_.end());
         }
+        // Before the window is first shown nothing has been drawn that would need drawing again.
         SendMessageW(control, WM_SETFONT,
                      reinterpret_cast<WPARAM>(made->second), // NOLINT(*-reinterpret-cast)
-                     TRUE);
+                     IsWindowVisible(window_));
     }
     for (const auto &[wanted, font] : old)
         DeleteObject(font);
@@ -388,7 +389,8 @@ void ZedorArava::drawCreditsPicture()
     const description::Control &row = description::control(Role::Credits);
     credits_.draw(row.text, fonts_, description::fontOf(row), dpi_, GetSysColor(COLOR_BTNTEXT),
                   GetSysColor(static_cast<int>(*row.background)));
-    InvalidateRect(controlFor(Role::CreditsFrame), nullptr, FALSE);
+    if (IsWindowVisible(window_))
+        InvalidateRect(controlFor(Role::CreditsFrame), nullptr, FALSE);
 }
 
 void ZedorArava::layOut()
