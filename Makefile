@@ -183,7 +183,7 @@ bench:
 	    -DPLIMO_BUILD_BENCHMARKS=ON $(TOOLCHAIN) -- -DCMAKE_BUILD_TYPE=Release
 	@$(STEP) $(WINDOWS_RELEASE_BUILD_DIR)/logs/build.log "building the Windows benchmarks" \
 	    cmake --build $(WINDOWS_RELEASE_BUILD_DIR) -j $(JOBS) --target plimosound_windows \
-	    barewindow_win32 minimise_win32
+	    barewindow_win32 themedwindow_win32 minimise_win32
 	@bench/run-benchmarks $(RELEASE_BUILD_DIR) $(WINDOWS_RELEASE_BUILD_DIR)
 
 clean:

@@ -3,9 +3,11 @@
 # out, as gettext leaves them out: the English stands in for them.
 # -DOUTPUT=file.cpp -DCATALOGS=language=path;language=path;...
 #
-# A catalog's strings are C string literals already, escapes and all, and go into the C++ file as
-# they stand. Only the characters that CMake's lists give a meaning to, ';', '[' and ']', are
-# written as octal escapes first, which keep their bytes in C++ as well.
+# The entries' texts, English then translation, one after another, are deflated into one
+# stream (packedcatalogs.h); the C++ file holds that and each entry's lengths. A catalog's
+# strings are C string literals, escapes and all; the characters that CMake's lists give a
+# meaning to, ';', '[' and ']', are written as octal escapes while the file is read, and every
+# escape is turned back into its bytes before they are written out.
 function(c_literals text result)
     string(REPLACE ";" "\\073" text "${text}")
     string(REPLACE "[" "\\133" text "${text}")
@@ -21,9 +23,28 @@ function(check_escapes text where)
     endif()
 endfunction()
 
+# A string's bytes, its escapes undone, once it has passed check_escapes.
+function(unescaped text result)
+    string(ASCII 1 backslash)
+    string(REPLACE "\\\\" "${backslash}" text "${text}")
+    string(REPLACE "\\n" "\n" text "${text}")
+    string(REPLACE "\\t" "\t" text "${text}")
+    string(REPLACE "\\\"" "\"" text "${text}")
+    string(REPLACE "\\073" ";" text "${text}")
+    string(REPLACE "\\133" "[" text "${text}")
+    string(REPLACE "\\135" "]" text "${text}")
+    if(text MATCHES "\\\\")
+        message(FATAL_ERROR "an escape the catalogs do not use in: ${text}")
+    endif()
+    string(REPLACE "${backslash}" "\\" text "${text}")
+    set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
 set(code "// Made by cmake/embed-catalogs.cmake from po/*.po; not to be edited.\n")
-string(APPEND code "#include \"catalogs.h\"\n\nnamespace description {\n\nnamespace {\n")
+string(APPEND code "#include \"packedcatalogs.h\"\n\nnamespace description {\n\nnamespace {\n")
 set(table "")
+set(texts "${OUTPUT}.texts")
+file(WRITE "${texts}" "")
 foreach(entry IN LISTS CATALOGS)
     string(REGEX MATCH "^([A-Za-z_]+)=(.*)$" matched "${entry}")
     set(language "${CMAKE_MATCH_1}")
@@ -70,7 +91,15 @@ foreach(entry IN LISTS CATALOGS)
                     set(charset "${CMAKE_MATCH_1}")
                 endif()
             elseif(NOT fuzzy AND NOT msgstr STREQUAL "")
-                string(APPEND entries "    {\"${msgid}\",\n     \"${msgstr}\"},\n")
+                unescaped("${msgid}" english)
+                unescaped("${msgstr}" translated)
+                file(APPEND "${texts}" "${english}${translated}")
+                string(LENGTH "${english}" english_length)
+                string(LENGTH "${translated}" translated_length)
+                if(english_length GREATER 65535 OR translated_length GREATER 65535)
+                    message(FATAL_ERROR "${where}: an entry longer than 65535 bytes")
+                endif()
+                string(APPEND entries "    {${english_length}, ${translated_length}},\n")
                 math(EXPR count "${count} + 1")
             endif()
             set(field "")
@@ -98,13 +127,33 @@ foreach(entry IN LISTS CATALOGS)
     if(count EQUAL 0)
         string(APPEND table "        {\"${language}\", {}},\n")
     else()
-        string(APPEND code "\nconstexpr Translation catalog_${language}[] = {\n${entries}};\n")
+        string(APPEND code "\nconstexpr EntryLengths catalog_${language}[] = {\n${entries}};\n")
         string(APPEND table "        {\"${language}\", catalog_${language}},\n")
     endif()
     message(STATUS "Catalog ${language}: ${count} entries")
 endforeach()
+
+# A gzip file with nothing but the deflated texts: its header of ten bytes, which holds the
+# time it was made, and its checksum and length at the end are left out.
+file(ARCHIVE_CREATE OUTPUT "${texts}.gz" PATHS "${texts}" FORMAT raw COMPRESSION GZip
+     COMPRESSION_LEVEL 9)
+file(READ "${texts}.gz" deflated HEX)
+file(REMOVE "${texts}" "${texts}.gz")
+string(SUBSTRING "${deflated}" 6 2 flags)
+if(NOT flags STREQUAL "00")
+    message(FATAL_ERROR "the compressed catalogs have a gzip header of another kind: ${flags}")
+endif()
+string(LENGTH "${deflated}" digits)
+math(EXPR digits "${digits} - 20 - 16")
+string(SUBSTRING "${deflated}" 20 ${digits} deflated)
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," deflated "${deflated}")
+string(REPEAT "0x..," 16 line)
+string(REGEX REPLACE "(${line})" "\\1\n    " deflated "${deflated}")
+string(APPEND code "\nconstexpr unsigned char deflated[] = {\n    ${deflated}\n};\n")
+string(APPEND code "\nconstexpr PackedCatalog packed[] = {\n${table}};\n")
 string(APPEND code "\n} // namespace\n\nstd::span<const Catalog> catalogs()\n{\n")
-string(APPEND code "    static constexpr Catalog all[] = {\n${table}    };\n    return all;\n}\n")
+string(APPEND code "    static const UnpackedCatalogs unpacked(deflated, packed);\n")
+string(APPEND code "    return unpacked.catalogs();\n}\n")
 string(APPEND code "\n} // namespace description\n")
 file(WRITE "${OUTPUT}.new" "${code}")
 file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)

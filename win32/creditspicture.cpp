@@ -100,10 +100,13 @@ void CreditsPicture::draw(std::string_view text, Fonts &fonts, const description
     GdiFlush();
 }
 
-void CreditsPicture::show(HDC target, POINT at) const
+void CreditsPicture::show(HDC target, POINT at, const RECT &area) const
 {
-    if (context_ != nullptr)
-        BitBlt(target, at.x, at.y, size_.cx, size_.cy, context_, 0, 0, SRCCOPY);
+    const RECT label{at.x, at.y, at.x + size_.cx, at.y + size_.cy};
+    RECT shown{};
+    if (context_ != nullptr && IntersectRect(&shown, &label, &area) != FALSE)
+        BitBlt(target, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top,
+               context_, shown.left - at.x, shown.top - at.y, SRCCOPY);
 }
 
 std::span<const std::uint32_t> CreditsPicture::pixels() const

@@ -27,8 +27,8 @@ public:
     // Draws the text anew, as for a change of font, dpi or colours.
     void draw(std::string_view text, Fonts &fonts, const description::Font &font, int dpi,
               COLORREF ink, COLORREF paper);
-    // The label with its top left corner at the point given.
-    void show(HDC target, POINT at) const;
+    // The part within area of the label with its top left corner at the point given.
+    void show(HDC target, POINT at, const RECT &area) const;
 
     [[nodiscard]] SIZE size() const { return size_; }
     [[nodiscard]] int lineCount() const { return lines_; }

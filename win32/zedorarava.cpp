@@ -124,6 +124,9 @@ bool ZedorArava::create(int showCommand)
     frame.hbrBackground =
         colourBrush(static_cast<int>(*description::control(Role::CreditsFrame).background));
     frame.lpszClassName = creditsFrameClass;
+    // A device context of its own, which each tick takes as it was left, visible region and
+    // all, rather than one from the shared cache that must be fitted to the frame again.
+    frame.style = CS_OWNDC;
     if (RegisterClassExW(&main) == 0 || RegisterClassExW(&frame) == 0)
         return false;
 
@@ -208,21 +211,34 @@ void ZedorArava::paintCreditsFrame(HWND frame) const
 {
     PAINTSTRUCT paint{};
     HDC context = BeginPaint(frame, &paint);
-    RECT inside{};
-    GetClientRect(frame, &inside);
-    const int left = twips::toPixels(description::control(Role::Credits).rect.left, dpi_);
-    credits_.show(context, {left, creditsTop_});
-    const SIZE label = credits_.size();
-    ExcludeClipRect(context, left, creditsTop_, left + label.cx, creditsTop_ + label.cy);
-    FillRect(context, &inside,
-             GetSysColorBrush(static_cast<int>(*description::control(Role::Credits).background)));
-    SelectClipRgn(context, nullptr);
-    const auto cues = static_cast<LRESULT>(SendMessageW(frame, WM_QUERYUISTATE, 0, 0));
-    if (GetFocus() == frame && (cues & UISF_HIDEFOCUS) == 0) {
+    paintCredits(context, paint.rcPaint);
+    if (showsFocusCue(frame)) {
+        RECT inside{};
+        GetClientRect(frame, &inside);
         InflateRect(&inside, -1, -1);
+        // Drawn by inverting: the paint's own clip keeps it to the pixels just painted.
         DrawFocusRect(context, &inside);
     }
     EndPaint(frame, &paint);
+}
+
+// The credits where they stand and the background around them, within area alone.
+void ZedorArava::paintCredits(HDC context, const RECT &area) const
+{
+    const int left = twips::toPixels(description::control(Role::Credits).rect.left, dpi_);
+    credits_.show(context, {left, creditsTop_}, area);
+    const SIZE label = credits_.size();
+    const int saved = SaveDC(context);
+    ExcludeClipRect(context, left, creditsTop_, left + label.cx, creditsTop_ + label.cy);
+    FillRect(context, &area,
+             GetSysColorBrush(static_cast<int>(*description::control(Role::Credits).background)));
+    RestoreDC(context, saved);
+}
+
+bool ZedorArava::showsFocusCue(HWND frame) const
+{
+    const auto cues = static_cast<LRESULT>(SendMessageW(frame, WM_QUERYUISTATE, 0, 0));
+    return GetFocus() == frame && (cues & UISF_HIDEFOCUS) == 0;
 }
 
 LRESULT ZedorArava::handle(UINT message, WPARAM wParam, LPARAM lParam)
@@ -359,9 +375,10 @@ void ZedorArava::createFonts()
             controlFonts_.emplace_back(&wanted, fonts_.make(wanted, dpi_));
             made = std::prev(controlFonts_.end());
         }
+        // Before the window is first shown nothing has been drawn that would need drawing again.
         SendMessageW(control, WM_SETFONT,
                      reinterpret_cast<WPARAM>(made->second), // NOLINT(*-reinterpret-cast)
-                     TRUE);
+                     IsWindowVisible(window_));
     }
     for (const auto &[wanted, font] : old)
         DeleteObject(font);
@@ -373,7 +390,8 @@ void ZedorArava::drawCreditsPicture()
     const description::Control &row = description::control(Role::Credits);
     credits_.draw(row.text, fonts_, description::fontOf(row), dpi_, GetSysColor(COLOR_BTNTEXT),
                   GetSysColor(static_cast<int>(*row.background)));
-    InvalidateRect(controlFor(Role::CreditsFrame), nullptr, FALSE);
+    if (IsWindowVisible(window_))
+        InvalidateRect(controlFor(Role::CreditsFrame), nullptr, FALSE);
 }
 
 void ZedorArava::layOut()
@@ -393,21 +411,25 @@ void ZedorArava::layOut()
 // pixel; while the window is hidden or minimised nothing wakes at all.
 void ZedorArava::wakeCredits()
 {
-    drawCredits(model_.wake(description::WindowModel::Clock::now(), dpi_));
+    drawCredits(model_.wake(description::WindowModel::Clock::now(), dpi_), Redraw::Moved);
 }
 
 void ZedorArava::followWatched(bool watched)
 {
     if (const auto credits = model_.watch(watched, description::WindowModel::Clock::now(), dpi_))
-        drawCredits(*credits);
+        // Whatever the frame showed before it was hidden is no guide to what it shows now.
+        drawCredits(*credits, Redraw::Whole);
 }
 
-void ZedorArava::drawCredits(const description::WindowModel::Credits &credits)
+void ZedorArava::drawCredits(const description::WindowModel::Credits &credits, Redraw redraw)
 {
     // A tick that leaves the credits on the same pixel repaints nothing.
     if (credits.top != creditsTop_) {
-        creditsTop_ = credits.top;
-        InvalidateRect(controlFor(Role::CreditsFrame), nullptr, FALSE);
+        const int oldTop = std::exchange(creditsTop_, credits.top);
+        if (redraw == Redraw::Moved)
+            moveCredits(oldTop, creditsTop_);
+        else
+            InvalidateRect(controlFor(Role::CreditsFrame), nullptr, FALSE);
     }
     if (!credits.nextWake) {
         KillTimer(window_, scrollTimer);
@@ -416,6 +438,45 @@ void ZedorArava::drawCredits(const description::WindowModel::Credits &credits)
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*credits.nextWake);
     SetTimer(window_, scrollTimer,
              std::max<UINT>(USER_TIMER_MINIMUM, static_cast<UINT>(wait.count())), nullptr);
+}
+
+// The frame's pixels go up with the credits, and only the strip they uncover at the bottom is
+// painted, there and then: a pixel's move costs one row, and no round of invalidating and
+// painting. A tick comes only once nothing of the thread's windows waits to be painted, so
+// every pixel moved is one drawn as it should be. Where another window hides part of the
+// frame, the scroll says what else it could not move, and that is painted as well.
+void ZedorArava::moveCredits(int oldTop, int newTop)
+{
+    HWND frame = controlFor(Role::CreditsFrame);
+    RECT inside{};
+    GetClientRect(frame, &inside);
+    const int height = credits_.size().cy;
+    const auto seen = [&inside, height](int top) {
+        return top < inside.bottom && top + height > 0;
+    };
+    if (!seen(oldTop) && !seen(newTop))
+        return; // the frame shows its background only, before and after
+    const int moved = newTop - oldTop;
+    // Once round from the top to below the frame, or further than the frame is high; or the
+    // focus cue, which stays where it is, drawn over the credits.
+    if (moved > 0 || -moved >= inside.bottom || showsFocusCue(frame)) {
+        InvalidateRect(frame, nullptr, FALSE);
+        return;
+    }
+    HDC context = GetDC(frame);
+    if (context == nullptr)
+        return;
+    HRGN uncovered = CreateRectRgn(0, 0, 0, 0);
+    RECT bounds{};
+    if (ScrollDC(context, 0, moved, &inside, &inside, uncovered, nullptr) == FALSE) {
+        InvalidateRect(frame, nullptr, FALSE);
+    } else if (GetRgnBox(uncovered, &bounds) != NULLREGION) {
+        SelectClipRgn(context, uncovered);
+        paintCredits(context, bounds);
+        SelectClipRgn(context, nullptr);
+    }
+    DeleteObject(uncovered);
+    ReleaseDC(frame, context);
 }
 
 void ZedorArava::onCommand(int id, int code)

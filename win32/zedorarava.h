@@ -46,7 +46,12 @@ private:
     void annotateControls();
     void layOut();
     void wakeCredits();
-    void drawCredits(const description::WindowModel::Credits &credits);
+    // How the frame follows the credits' new top: its pixels moved with them and only the strip
+    // they uncover painted, or all of it painted afresh.
+    enum class Redraw { Moved, Whole };
+    void drawCredits(const description::WindowModel::Credits &credits, Redraw redraw);
+    void moveCredits(int oldTop, int newTop);
+    [[nodiscard]] bool showsFocusCue(HWND frame) const;
     void followWatched(bool watched);
     void onCommand(int id, int code);
     void onActivate(bool active);
@@ -54,6 +59,7 @@ private:
     HBRUSH onColour(HDC context, HWND control);
     void drawPicture(const DRAWITEMSTRUCT &item) const;
     void paintCreditsFrame(HWND frame) const;
+    void paintCredits(HDC context, const RECT &area) const;
     void press(description::Role role);
 
     [[nodiscard]] HWND controlFor(description::Role role) const

@@ -274,6 +274,62 @@ def credits_move_inside_the_frame_only(program, game):
     check(not beyond, f"{len(beyond)} pixels changed outside the frame, first {beyond[:3]}")
 
 
+@skipped_unless(lambda: "PLIMO_CREDITS_PICTURE" in os.environ,
+                "no tool here draws the credits apart from the window")
+def credits_shown_as_drawn(program, game):
+    """Wherever the credits stand as they scroll, the frame shows exactly their picture there,
+    as drawn whole, over the frame's background: moved pixels and the strips painted below
+    them add up to it, row for row."""
+    tool = Path(os.environ["PLIMO_CREDITS_PICTURE"])
+    environment = {**os.environ, "DISPLAY": program.display, **RUN.platform.environment()}
+    with tempfile.TemporaryDirectory(prefix="plimo-credits-") as scratch:
+        subprocess.run([*RUN.platform.command(tool), "96", "credits.bin"], cwd=scratch,
+                       env=environment, check=True, timeout=120, **wineprefix.QUIET)
+        data = (Path(scratch) / "credits.bin").read_bytes()
+    header, _, body = data.partition(b"\n")
+    label_width, label_height = (int(value) for value in header.split())
+    # 0x00RRGGBB, least significant byte first: B, G, R, 0.
+    label = [b"".join(bytes((body[i + 2], body[i + 1], body[i]))
+                      for i in range(4 * label_width * y, 4 * label_width * (y + 1), 4))
+             for y in range(label_height)]
+    paper = label[0][:3]
+    left, top, width, height = pixels(RUN.layout.rect("CreditsFrame"))
+    border = RUN.layout.border
+    inside_width, inside_height = width - 2 * border, height - 2 * border
+    blank = paper * inside_width
+    shown_rows = [row[:3 * inside_width] + paper * max(0, inside_width - label_width)
+                  for row in label]
+
+    def inside_now():
+        window_width, image = program.capture()
+        origin_x, origin_y = RUN.platform.client_origin(program)
+        x, y = origin_x + left + border, origin_y + top + border
+        return [image[3 * (window_width * (y + row) + x):3 * (window_width * (y + row) + x
+                                                                + inside_width)]
+                for row in range(inside_height)]
+
+    def top_of(rows):
+        """Where the credits stand in these rows, or None where no place gives them."""
+        for credits_top in range(-label_height, inside_height + 1):
+            if all(row == (shown_rows[y - credits_top] if 0 <= y - credits_top < label_height
+                           else blank) for y, row in enumerate(rows)):
+                return credits_top
+        return None
+
+    tops = set()
+    deadline = time.monotonic() + DEADLINE
+    while len(tops - {None}) < 8 and time.monotonic() < deadline:
+        rows = inside_now()
+        found = top_of(rows)
+        if found is None:
+            program.screenshot(RUN.artefacts / ("credits-" + RUN.platform.screenshot))
+        check(found is not None, "the credits' frame shows something other than the credits "
+                                 "at any place; see credits-" + RUN.platform.screenshot)
+        if -label_height < found < inside_height:
+            tops.add(found)
+    check(len(tops) >= 8, f"the credits were seen at {len(tops)} places only")
+
+
 def two_copies_on_one_folder(program, game):
     other = program.another(game)
     try:
@@ -445,6 +501,8 @@ CASES = [
     ("a screen reader reads the controls in keyboard order", NORMAL, read_by_a_screen_reader),
     ("the credits move inside their frame and nowhere else", NORMAL,
      credits_move_inside_the_frame_only),
+    ("the credits' frame shows the credits as drawn whole, wherever they stand", NORMAL,
+     credits_shown_as_drawn),
     ("two copies on one game folder", NORMAL, two_copies_on_one_folder),
     ("game folder renamed while the window is open", NORMAL, folder_renamed_while_open),
     ("game folder removed while the window is open", NORMAL, folder_removed_while_open),
