@@ -428,21 +428,19 @@ TEST_CASE("a stop halfway with a file brought in as sound: the plimo set goes ba
     const auto notParked = [](std::errc error) {
         return StepFailure{soundToSound2, std::make_error_code(error)};
     };
-    const NextStep moveOutThenBack = step::MoveOut{
-        {FolderName::Sound}, then::RenameBack{FolderName::Sound1, FolderName::Sound}};
+    const NextStep moveOutThenBack =
+        step::MoveOut{{FolderName::Sound}, then::RenameBack{FolderName::Sound1, FolderName::Sound}};
     check({
         {"sound2 taken again",
          Switch::RestoreAll,
          outcome::PutBackFailed{broughtNoFolder, notParked(file_exists)},
          SoundArrangement{File, Folder, File},
-         {Headline::StoppedHalfway, FolderName::Sound, false, Reason::NameTaken,
-          moveOutThenBack}},
+         {Headline::StoppedHalfway, FolderName::Sound, false, Reason::NameTaken, moveOutThenBack}},
         {"a link to nothing, with sound2 free",
          Switch::RestoreAll,
          outcome::PutBackFailed{broughtNoFolder, notParked(file_exists)},
          SoundArrangement{LinkToNothing, Folder, Absent},
-         {Headline::StoppedHalfway, FolderName::Sound, false, Reason::NameTaken,
-          moveOutThenBack}},
+         {Headline::StoppedHalfway, FolderName::Sound, false, Reason::NameTaken, moveOutThenBack}},
         {"the drive turned read-only",
          Switch::RestoreAll,
          outcome::PutBackFailed{broughtNoFolder, notParked(read_only_file_system)},
