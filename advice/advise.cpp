@@ -200,19 +200,28 @@ Advice afterFailedStep(Advice advice, const StepFailure &failure, const SoundArr
     return freeName(advice, found, failure.step.to, then::ClickAgain{});
 }
 
-// "Restore all" stopped with "sound" moved to "sound1" and not put back.
+// "Restore all" stopped with "sound" moved to "sound1" and not put back. Whichever rename
+// back failed, the plimo set, or what was brought in as "sound" in the place of the full set,
+// what undoes the click is the plimo set back under "sound".
 Advice stoppedHalfway(Advice advice, const switching::outcome::PutBackFailed &stopped,
                       const SoundArrangement &found, RenameRights rights)
 {
-    const FolderName moved = stopped.putBack.step.from;
-    const FolderName sound = stopped.putBack.step.to;
+    const FolderName moved = FolderName::Sound1;
+    const FolderName sound = FolderName::Sound;
     const Known known = found.known();
     // Once the cause is mended, the cycle's own clicks lead on from where the game is now.
     const Then then = known != Known::Other ? routeFrom(known, advice.clicked)
                                             : Then{then::RenameBack{moved, sound}};
     for (const StepFailure *failure : {&stopped.putBack, &stopped.failure}) {
-        if (std::optional<Advice> system = forTheReason(advice, *failure, found, rights, then))
-            return *system;
+        std::optional<Advice> system = forTheReason(advice, *failure, found, rights, then);
+        if (!system)
+            continue;
+        // What holds no set under "sound" goes before the plimo set can come back there; not
+        // where the folder cannot be changed from here, or only by an administrator.
+        if (known == Known::Other && isStray(found[sound]) && thenOf(system->next) == then &&
+            !std::holds_alternative<step::StartAsAdministrator>(system->next))
+            system->next = step::MoveOut{{sound}, then};
+        return *system;
     }
     if (known != Known::Other) {
         // Another copy of the program, or the player, finished what this one began.

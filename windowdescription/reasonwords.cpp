@@ -4,6 +4,7 @@
 #include "sentence.h"
 #include "statewords.h"
 
+#include <optional>
 #include <string_view>
 
 namespace description {
@@ -123,6 +124,82 @@ std::string reasonSentence(const Advice &advice, const SoundArrangement &found,
     return {};
 }
 
+// After a stop halfway the way on is the advice's, from where the game is now: the reasons whose
+// own words end with clicking again are said by their cause alone.
+std::optional<std::string> causeSentence(const Advice &advice, const SoundArrangement &found,
+                                         const switching::StepFailure *failure)
+{
+    const FolderName from = failure != nullptr ? failure->step.from : FolderName::Sound;
+    const FolderName to = failure != nullptr ? failure->step.to : FolderName::Sound;
+    switch (advice.reason) {
+    case Reason::InUseOrRefused: {
+        std::string text =
+            sentence("You may change the game folder, so what refused the rename is a file in "
+                     "it that the game or another program is using, or the file server that "
+                     "holds the folder.");
+#ifdef _WIN32
+        text += ' ';
+        text += sentence("If it fails again with nothing open, Windows Security's "
+                         "controlled folder access may be refusing it, which it does even "
+                         "to an administrator: allow this program there.");
+#endif
+        return text;
+    }
+    case Reason::InUseOrNoRight:
+        return sentence("The game or another program may be using files in the game folder, or "
+                        "you may not change that folder.");
+    case Reason::InUse:
+        return sentence("The game or another program is using files in the game folder, and the "
+                        "folder cannot be renamed while they are open.");
+    case Reason::Mounted:
+        return sentence("A drive or a shared folder is mounted on %1$s, and a folder with "
+                        "something mounted on it cannot be renamed.",
+                        {quoted(found, advice.blamed.value_or(from))});
+    case Reason::Busy:
+        return sentence("The system says %1$s or %2$s is busy, though nothing is mounted on "
+                        "either: a program may be using it.",
+                        {quoted(found, from), quoted(to)});
+    case Reason::DriveError:
+        return sentence("The drive that holds the game folder reports an error: it may not be "
+                        "connected, or not work.");
+    case Reason::DriveFull:
+        return sentence("The drive that holds the game folder is full, and even a rename needs a "
+                        "little room.");
+    case Reason::LinkLoop:
+        return sentence("A link on the way to the game folder leads round in a circle, so the "
+                        "system cannot reach the folder.");
+    case Reason::AdministratorOnly:
+    case Reason::NoRightAtAll:
+    case Reason::NoRight:
+    case Reason::ReadOnly:
+    case Reason::NotInPlace:
+    case Reason::NameTooLong:
+    case Reason::OnTheCycle:
+    case Reason::NameTaken:
+    case Reason::StrayOnTheRoute:
+    case Reason::EmptySource:
+    case Reason::NoPlimoSet:
+    case Reason::NothingToBringBack:
+    case Reason::NoSoundToPark:
+    case Reason::OnlySound2:
+    case Reason::NotAFolder:
+    case Reason::Unreadable:
+    case Reason::TwinWithoutSet:
+    case Reason::TwinsWithSets:
+    case Reason::NotBesideTheGame:
+    case Reason::Unexplained:
+    case Reason::NothingToPutBack:
+    case Reason::PutBack:
+    case Reason::ProgramPathTooLong:
+    case Reason::ProgramGone:
+    case Reason::ProgramFolderUnknown:
+    case Reason::GameFolderGone:
+    case Reason::NotLookedAtAgain:
+        break;
+    }
+    return std::nullopt;
+}
+
 // The reasons whose words end with clicking again.
 bool endsWithAClick(Reason reason)
 {
@@ -132,9 +209,14 @@ bool endsWithAClick(Reason reason)
 }
 
 // After a stop halfway, what leads on once the cause is mended.
-std::string onceMended(const Advice &advice)
+std::string onceMended(const Advice &advice, const SoundArrangement &found)
 {
     const advice::Then &next = advice::thenOf(advice.next);
+    const auto *out = std::get_if<advice::step::MoveOut>(&advice.next);
+    if (const auto *back = std::get_if<then::RenameBack>(&next); back && out)
+        return sentence("Once that is mended, move %1$s out of the game folder, then rename %2$s "
+                        "back to %3$s.",
+                        {quoted(found, out->entry.name), quoted(back->from), quoted(back->to)});
     if (const auto *first = std::get_if<then::ClickFirst>(&next))
         return sentence("Once that is mended, click %1$s first, then %2$s.",
                         {quoted(first->button), quoted(advice.clicked)});
@@ -151,9 +233,12 @@ std::string onceMended(const Advice &advice)
 std::string systemReasonText(const Advice &advice, const SoundArrangement &found,
                              const switching::StepFailure *failure)
 {
-    std::string text = reasonSentence(advice, found, failure);
-    if (advice.headline == advice::Headline::StoppedHalfway && !endsWithAClick(advice.reason)) {
-        if (const std::string more = onceMended(advice); !more.empty()) {
+    const bool halfway = advice.headline == advice::Headline::StoppedHalfway;
+    const std::optional<std::string> cause =
+        halfway ? causeSentence(advice, found, failure) : std::nullopt;
+    std::string text = cause ? *cause : reasonSentence(advice, found, failure);
+    if (halfway && (cause || !endsWithAClick(advice.reason))) {
+        if (const std::string more = onceMended(advice, found); !more.empty()) {
             text += ' ';
             text += more;
         }

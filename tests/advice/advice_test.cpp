@@ -419,6 +419,53 @@ TEST_CASE("a stop halfway: its own cause, and the way on from where the game is 
     });
 }
 
+// What another program swapped in for "sound2" was brought in as "sound" and could not be
+// renamed back: the plimo set is parked in "sound1", and it is what goes back to "sound".
+TEST_CASE("a stop halfway with a file brought in as sound: the plimo set goes back")
+{
+    using enum std::errc;
+    const StepFailure broughtNoFolder{sound2ToSound, std::make_error_code(not_a_directory)};
+    const auto notParked = [](std::errc error) {
+        return StepFailure{soundToSound2, std::make_error_code(error)};
+    };
+    const NextStep moveOutThenBack =
+        step::MoveOut{{FolderName::Sound}, then::RenameBack{FolderName::Sound1, FolderName::Sound}};
+    check({
+        {"sound2 taken again",
+         Switch::RestoreAll,
+         outcome::PutBackFailed{broughtNoFolder, notParked(file_exists)},
+         SoundArrangement{File, Folder, File},
+         {Headline::StoppedHalfway, FolderName::Sound, false, Reason::NameTaken, moveOutThenBack}},
+        {"a link to nothing, with sound2 free",
+         Switch::RestoreAll,
+         outcome::PutBackFailed{broughtNoFolder, notParked(file_exists)},
+         SoundArrangement{LinkToNothing, Folder, Absent},
+         {Headline::StoppedHalfway, FolderName::Sound, false, Reason::NameTaken, moveOutThenBack}},
+        {"the drive turned read-only",
+         Switch::RestoreAll,
+         outcome::PutBackFailed{broughtNoFolder, notParked(read_only_file_system)},
+         SoundArrangement{LinkToFile, Folder, Absent},
+         {Headline::StoppedHalfway, std::nullopt, false, Reason::ReadOnly, moveOutThenBack}},
+        {"in use",
+         Switch::RestoreAll,
+         outcome::PutBackFailed{broughtNoFolder, notParked(text_file_busy)},
+         SoundArrangement{File, Folder, Absent},
+         {Headline::StoppedHalfway, std::nullopt, false, Reason::InUse, moveOutThenBack}},
+        {"what was brought in is gone",
+         Switch::RestoreAll,
+         outcome::PutBackFailed{broughtNoFolder, notParked(no_such_file_or_directory)},
+         SoundArrangement{Absent, Folder, Absent},
+         {Headline::StoppedHalfway, std::nullopt, false, Reason::PutBack,
+          step::Rename{{FolderName::Sound1}, FolderName::Sound, then::NothingMore{}}}},
+        {"another program made it the plimo-only arrangement",
+         Switch::RestoreAll,
+         outcome::PutBackFailed{broughtNoFolder, notParked(file_exists)},
+         plimoOnly,
+         {Headline::ChangedMeanwhile, std::nullopt, false, Reason::OnTheCycle,
+          step::Click{Switch::RestoreAll, then::NothingMore{}}}},
+    });
+}
+
 TEST_CASE("where the program or the game folder is")
 {
     using enum std::errc;

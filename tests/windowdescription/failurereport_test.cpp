@@ -474,6 +474,52 @@ TEST_CASE("the report of a switch that stopped halfway names both failures and w
     CHECK(report.details == technical(missing) + " " + technical(putBack));
 }
 
+// A reason whose words alone would end with clicking again: after a stop halfway the way on is
+// the advice's, from where the game is now, and no other.
+TEST_CASE("a stop halfway for a reason mended outside the folder names the advice's way on only")
+{
+    using enum std::errc;
+    const std::string viaPlimo =
+        R"(Once that is mended, click "Enable only plimo sound" first, then "Restore all".)";
+    const std::string renameBack = R"(Once that is mended, rename "sound1" back to "sound".)";
+    struct Row
+    {
+        std::errc error;
+        SoundArrangement found;
+        std::string phrase;
+        RenameStep putBack = sound1ToSound;
+        RenameRights rights = RenameRights::Unknown;
+    };
+    const std::initializer_list<Row> rows = {
+        {text_file_busy, silent, viaPlimo},
+        {io_error, silent, viaPlimo},
+        {no_space_on_device, silent, viaPlimo},
+        {too_many_symbolic_link_levels, silent, viaPlimo},
+        {device_or_resource_busy, silent.mountedOn(FolderName::Sound1), viaPlimo},
+        {device_or_resource_busy, silent, viaPlimo},
+        {permission_denied, silent, viaPlimo, sound1ToSound, RenameRights::Allowed},
+        {io_error, {Absent, Folder, Absent}, renameBack},
+        {text_file_busy, {Absent, Folder, Absent}, renameBack},
+        {read_only_file_system,
+         {LinkToFile, Folder, Absent},
+         R"(Once that is mended, move "sound" out of the game folder, then rename "sound1" back )"
+         R"(to "sound".)",
+         soundToSound2},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(std::make_error_code(row.error).message());
+        const FailureReport report =
+            failureReport(Switch::RestoreAll,
+                          outcome::PutBackFailed{failed(sound2ToSound, row.error),
+                                                 failed(row.putBack, row.error)},
+                          row.found, "game", row.rights);
+        INFO(report.summary);
+        CHECK(report.summary.find(row.phrase) != std::string::npos);
+        CHECK(report.summary.find(R"("Restore all" again)") == std::string::npos);
+        CHECK(report.summary.find(R"(, then click )") == std::string::npos);
+    }
+}
+
 TEST_CASE("a folder that cannot be found")
 {
     SUBCASE("a system text with format inserts goes in as it is")
