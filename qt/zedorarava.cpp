@@ -73,7 +73,7 @@ ZedorArava::ZedorArava(switching::AppFolderQuery appFolder, QWidget *parent)
     chainTabOrder();
     connectHandlers();
     // The load: the credits just below the frame.
-    credits_->move(credits_->x(), model_.creditsTop(twips::standardDpi));
+    credits_->setTop(model_.creditsTop(twips::standardDpi));
 }
 
 void ZedorArava::createControls()
@@ -83,7 +83,11 @@ void ZedorArava::createControls()
         QWidget *parent = row.parent ? creditsArea_ : this;
         QWidget *made = createControl(row, parent);
         made->setObjectName(qtString(row.name));
-        made->setGeometry(pixels(row.rect));
+        // The credits cover the area they move through; the row places the label inside it.
+        if (made == credits_)
+            credits_->place(pixels(row.rect), parent->rect());
+        else
+            made->setGeometry(pixels(row.rect));
         if (!row.accessibleName.empty())
             made->setAccessibleName(qtString(row.accessibleName));
         if (!row.accessibleDescription.empty())
@@ -223,7 +227,7 @@ void ZedorArava::wakeCredits()
 void ZedorArava::drawCredits(const description::WindowModel::Credits &credits)
 {
     // A top on the same pixel as before moves and repaints nothing.
-    credits_->move(credits_->x(), credits.top);
+    credits_->setTop(credits.top);
     if (credits.nextWake)
         scrollTimer_->start(std::chrono::ceil<std::chrono::milliseconds>(*credits.nextWake));
     else
