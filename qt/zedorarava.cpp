@@ -3,14 +3,15 @@
 #include "creditslabel.h"
 #include "failuredialog.h"
 #include "mainwindow.h"
+#include "picture.h"
 #include "qtstring.h"
 #include "startup.h"
 #include "wrappingbutton.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
-#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -57,7 +58,7 @@ ZedorArava::ZedorArava(switching::AppFolderQuery appFolder, QWidget *parent)
 {
     setObjectName(qtString(description::windowName));
     setWindowTitle(qtString(description::caption));
-    setWindowIcon(style()->standardIcon(QStyle::SP_TitleBarMenuButton));
+    setWindowIcon(QIcon(windowPicture()));
     resize(twips::toPixels(description::clientSize.width),
            twips::toPixels(description::clientSize.height));
     setBackgroundRole(paletteRoleFor(description::windowBackground));
@@ -125,7 +126,7 @@ QWidget *ZedorArava::createControl(const description::Control &row, QWidget *par
     }
     case description::Kind::Image: {
         auto *image = new QLabel(parent);
-        image->setPixmap(QPixmap(QStringLiteral(":/plimo.bmp")));
+        image->setPixmap(windowPicture());
         return image;
     }
     case description::Kind::ScrollingLabel:

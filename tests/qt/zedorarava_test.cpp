@@ -297,6 +297,8 @@ void TestZedorArava::texts()
     const QImage picture = control<QLabel>(Role::Picture)->pixmap().toImage();
     QCOMPARE(picture.size(), QSize(111, 126));
     QCOMPARE(picture.depth(), 32); // Qt holds a 24-bit bitmap as RGB32
+    // Read by hand, it is the bitmap as Qt's own image reader reads it.
+    QCOMPARE(picture, QImage(QStringLiteral(":/plimo.bmp")).convertToFormat(picture.format()));
     QVERIFY(!control(Role::Picture)->accessibleDescription().isEmpty());
 }
 
