@@ -179,7 +179,7 @@ bench:
 	    -DPLIMO_BUILD_BENCHMARKS=ON -- -DCMAKE_BUILD_TYPE=Release
 	@$(STEP) $(RELEASE_BUILD_DIR)/logs/build.log "building the Linux benchmarks" \
 	    cmake --build $(RELEASE_BUILD_DIR) -j $(JOBS) --target plimosound firstframe \
-	    labelwindow pixmapscroller scroll_bench switch_bench
+	    labelwindow controlswindow pixmapscroller scroll_bench switch_bench
 	@$(CONFIGURE) "configuring the Windows benchmarks" $(WINDOWS_RELEASE_BUILD_DIR) \
 	    -DPLIMO_BUILD_BENCHMARKS=ON $(TOOLCHAIN) -- -DCMAKE_BUILD_TYPE=Release
 	@$(STEP) $(WINDOWS_RELEASE_BUILD_DIR)/logs/build.log "building the Windows benchmarks" \
