@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <cstring>
 
 CreditsLabel::CreditsLabel(QWidget *parent)
     : QWidget(parent)
@@ -21,6 +22,7 @@ void CreditsLabel::setText(const QString &text)
     text_ = text;
     setAccessibleName(text.simplified());
     rendered_ = QPixmap();
+    rows_ = QImage();
     update();
 }
 
@@ -28,6 +30,7 @@ void CreditsLabel::setAlignment(Qt::Alignment alignment)
 {
     alignment_ = alignment;
     rendered_ = QPixmap();
+    rows_ = QImage();
     update();
 }
 
@@ -37,6 +40,7 @@ void CreditsLabel::place(const QRect &label, const QRect &area)
     labelLeft_ = label.left();
     top_ = label.top();
     rendered_ = QPixmap();
+    rows_ = QImage();
     setGeometry(area);
     update();
 }
@@ -71,14 +75,45 @@ bool CreditsLabel::scrollInWindow(int dy)
     const QRect uncovered =
         dy < 0 ? QRect(0, height() + dy, width(), -dy) : QRect(0, 0, width(), dy);
     store->beginPaint(uncovered.translated(offset));
-    {
-        QPainter painter(store->paintDevice());
+    QPaintDevice *device = store->paintDevice();
+    if (device->devType() != QInternal::Image ||
+        !copyRows(*static_cast<QImage *>(device), uncovered, offset)) {
+        QPainter painter(device);
         painter.translate(offset);
         painter.setClipRect(uncovered);
         paint(painter, uncovered);
     }
     store->endPaint();
     store->flush(area, handle);
+    return true;
+}
+
+// The rows uncovered copied as they are, at a whole scale: each is a row of the label with the
+// background beside it, or a row of background, made once in the window's own format.
+bool CreditsLabel::copyRows(QImage &window, const QRect &uncovered, const QPoint &offset)
+{
+    const qreal ratio = window.devicePixelRatio();
+    const auto scale = static_cast<int>(ratio);
+    if (scale != ratio || window.depth() != 32)
+        return false;
+    if (rows_.format() != window.format() || rows_.devicePixelRatio() != ratio ||
+        rows_.width() != width() * scale) {
+        const QColor background = palette().color(backgroundRole());
+        rows_ = QImage(width() * scale, (labelSize_.height() + 1) * scale, window.format());
+        rows_.setDevicePixelRatio(ratio);
+        rows_.fill(background);
+        QPainter painter(&rows_);
+        painter.translate(0, -top_);
+        paint(painter, QRect(0, top_, width(), labelSize_.height()));
+    }
+    const qsizetype bytes = qsizetype(width()) * scale * 4;
+    const int backgroundRow = labelSize_.height() * scale;
+    for (int row = uncovered.top() * scale; row < (uncovered.bottom() + 1) * scale; ++row) {
+        const int labelRow = row - top_ * scale;
+        const int source = labelRow >= 0 && labelRow < backgroundRow ? labelRow : backgroundRow;
+        std::memcpy(window.scanLine((offset.y() * scale) + row) + qsizetype(offset.x()) * scale * 4,
+                    rows_.constScanLine(source), bytes);
+    }
     return true;
 }
 
@@ -104,6 +139,7 @@ void CreditsLabel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
         rendered_ = QPixmap();
+        rows_ = QImage();
         update();
     }
     QWidget::changeEvent(event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -37,6 +38,7 @@ protected:
 
 private:
     bool scrollInWindow(int dy);
+    bool copyRows(QImage &window, const QRect &uncovered, const QPoint &offset);
     void paint(QPainter &painter, const QRect &region);
     void render();
 
@@ -46,4 +48,5 @@ private:
     int labelLeft_ = 0;
     int top_ = 0;
     QPixmap rendered_;
+    QImage rows_;
 };
