@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <array>
+
 namespace {
 
 QFont face(const QStringList &families, double points)
@@ -42,17 +44,18 @@ int main(int argc, char *argv[])
     window.resize(365, 252);
     window.setBackgroundRole(QPalette::Dark);
     window.setAutoFillBackground(true);
-    const struct
+    struct Button
     {
-        const char *caption;
+        const char *caption = nullptr;
         QRect place;
-    } buttons[] = {
+    };
+    const std::array<Button, 5> buttons{{
         {"Disable all sounds", {0, 24, 97, 41}},
         {"Enable only plimo\nsound", {0, 72, 97, 41}},
         {"Alert to desktop\nwhen plimo drops", {112, 24, 97, 41}},
         {"Restore all", {112, 72, 97, 41}},
         {"Exit", {280, 152, 57, 25}},
-    };
+    }};
     for (const auto &button : buttons)
         (new QPushButton(QString::fromLatin1(button.caption), &window))->setGeometry(button.place);
     label(QStringLiteral("Firstly Disable all sounds, then enable plimo sounds to hear only the "

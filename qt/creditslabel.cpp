@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 CreditsLabel::CreditsLabel(QWidget *parent)
     : QWidget(parent)
@@ -76,8 +77,8 @@ bool CreditsLabel::scrollInWindow(int dy)
         dy < 0 ? QRect(0, height() + dy, width(), -dy) : QRect(0, 0, width(), dy);
     store->beginPaint(uncovered.translated(offset));
     QPaintDevice *device = store->paintDevice();
-    if (device->devType() != QInternal::Image ||
-        !copyRows(*static_cast<QImage *>(device), uncovered, offset)) {
+    auto *pixels = dynamic_cast<QImage *>(device);
+    if (pixels == nullptr || !copyRows(*pixels, uncovered, offset)) {
         QPainter painter(device);
         painter.translate(offset);
         painter.setClipRect(uncovered);
@@ -111,7 +112,8 @@ bool CreditsLabel::copyRows(QImage &window, const QRect &uncovered, const QPoint
     for (int row = uncovered.top() * scale; row < (uncovered.bottom() + 1) * scale; ++row) {
         const int labelRow = row - top_ * scale;
         const int source = labelRow >= 0 && labelRow < backgroundRow ? labelRow : backgroundRow;
-        std::memcpy(window.scanLine((offset.y() * scale) + row) + qsizetype(offset.x()) * scale * 4,
+        const std::span line(window.scanLine((offset.y() * scale) + row), window.bytesPerLine());
+        std::memcpy(line.subspan(qsizetype(offset.x()) * scale * 4).data(),
                     rows_.constScanLine(source), bytes);
     }
     return true;

@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QImage>
 
@@ -39,7 +40,8 @@ QPixmap windowPicture()
     if (bitsPerPixel != 24 || compression != 0 || width <= 0 || rows == 0 ||
         pixels + stride * rows > bytes.size())
         return {};
-    const QImage stored(reinterpret_cast<const uchar *>(bytes.constData() + pixels), width, rows,
-                        stride, QImage::Format_BGR888);
+    const void *data = QByteArrayView(bytes).sliced(pixels).data();
+    const QImage stored(static_cast<const uchar *>(data), width, rows, stride,
+                        QImage::Format_BGR888);
     return QPixmap::fromImage(height > 0 ? stored.mirrored() : stored.copy());
 }
