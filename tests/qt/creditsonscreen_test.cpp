@@ -148,9 +148,11 @@ void TestCreditsOnScreen::creditsAreDrawnOnlyInsideTheFrame()
 // painting the credits afresh where they stand gives.
 void TestCreditsOnScreen::movedPixelsShowWhatDrawingAfreshShows()
 {
-    timer->stop();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // Once the window is watched its credits are set going; stopped then, they stay still.
+    QTRY_VERIFY(timer->isActive());
+    timer->stop();
     QScreen *screen = window->screen();
     const QRect inside(frame->mapTo(window.get(), QPoint(2, 2)), QSize(141, 45));
     QList<int> tops;
