@@ -178,7 +178,8 @@ bench:
 	@$(CONFIGURE) "configuring the Linux benchmarks" $(RELEASE_BUILD_DIR) \
 	    -DPLIMO_BUILD_BENCHMARKS=ON -- -DCMAKE_BUILD_TYPE=Release
 	@$(STEP) $(RELEASE_BUILD_DIR)/logs/build.log "building the Linux benchmarks" \
-	    cmake --build $(RELEASE_BUILD_DIR) -j $(JOBS) --target startup_bench scroll_bench switch_bench
+	    cmake --build $(RELEASE_BUILD_DIR) -j $(JOBS) --target plimosound firstframe \
+	    labelwindow controlswindow pixmapscroller scroll_bench switch_bench
 	@$(CONFIGURE) "configuring the Windows benchmarks" $(WINDOWS_RELEASE_BUILD_DIR) \
 	    -DPLIMO_BUILD_BENCHMARKS=ON $(TOOLCHAIN) -- -DCMAKE_BUILD_TYPE=Release
 	@$(STEP) $(WINDOWS_RELEASE_BUILD_DIR)/logs/build.log "building the Windows benchmarks" \

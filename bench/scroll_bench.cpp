@@ -10,6 +10,7 @@
 // two seconds in.
 
 #include "benchwindow.h"
+#include "creditslabel.h"
 #include "creditsscroller.h"
 #include "startup.h"
 
@@ -98,7 +99,7 @@ int main(int argc, char *argv[])
             std::printf("processor %.6f wall %.4f wakeups %lld peak_kb %lld",
                         double(atEnd.processorNs - atStart.processorNs) / 1e9, wall,
                         atEnd.wakeUps - atStart.wakeUps, peakResidentKilobytes());
-            if (auto *credits = window->findChild<QWidget *>(QStringLiteral("lblMsg"))) {
+            if (auto *credits = window->findChild<CreditsLabel *>(QStringLiteral("lblMsg"))) {
                 // The tick nearest the one due whose top, in pixels, is where the credits are.
                 const auto due = (now - loaded) / std::chrono::milliseconds(10);
                 long long shown = -1;
@@ -107,7 +108,7 @@ int main(int argc, char *argv[])
                         description::CreditsScroller scroller;
                         scroller.start();
                         scroller.advance(static_cast<std::uint64_t>(tick));
-                        if (shown < 0 && scroller.topInPixels() == credits->y())
+                        if (shown < 0 && scroller.topInPixels() == credits->top())
                             shown = tick;
                     }
                 }

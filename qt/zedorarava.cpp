@@ -3,6 +3,7 @@
 #include "creditslabel.h"
 #include "failuredialog.h"
 #include "mainwindow.h"
+#include "picture.h"
 #include "programicon.h"
 #include "qtstring.h"
 #include "startup.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QTimer>
 #include <QWindow>
@@ -78,7 +80,7 @@ ZedorArava::ZedorArava(switching::AppFolderQuery appFolder, QWidget *parent)
     chainTabOrder();
     connectHandlers();
     // The load: the credits just below the frame.
-    credits_->move(credits_->x(), model_.creditsTop(twips::standardDpi));
+    credits_->setTop(model_.creditsTop(twips::standardDpi));
 }
 
 void ZedorArava::createControls()
@@ -88,7 +90,11 @@ void ZedorArava::createControls()
         QWidget *parent = row.parent ? creditsArea_ : this;
         QWidget *made = createControl(row, parent);
         made->setObjectName(qtString(row.name));
-        made->setGeometry(pixels(row.rect));
+        // The credits cover the area they move through; the row places the label inside it.
+        if (made == credits_)
+            credits_->place(pixels(row.rect), parent->rect());
+        else
+            made->setGeometry(pixels(row.rect));
         if (!row.accessibleName.empty())
             made->setAccessibleName(qtString(row.accessibleName));
         if (!row.accessibleDescription.empty())
@@ -126,7 +132,7 @@ QWidget *ZedorArava::createControl(const description::Control &row, QWidget *par
     }
     case description::Kind::Image: {
         auto *image = new QLabel(parent);
-        image->setPixmap(QPixmap(QStringLiteral(":/plimo.bmp")));
+        image->setPixmap(windowPicture());
         return image;
     }
     case description::Kind::ScrollingLabel:
@@ -228,7 +234,7 @@ void ZedorArava::wakeCredits()
 void ZedorArava::drawCredits(const description::WindowModel::Credits &credits)
 {
     // A top on the same pixel as before moves and repaints nothing.
-    credits_->move(credits_->x(), credits.top);
+    credits_->setTop(credits.top);
     if (credits.nextWake)
         scrollTimer_->start(std::chrono::ceil<std::chrono::milliseconds>(*credits.nextWake));
     else

@@ -5,6 +5,7 @@
 #include "zedorarava.h"
 
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -34,6 +35,7 @@ private slots:
     void everyWakeMovesTheCreditsAPixel();
     void nothingWakesWhileNobodyCanSeeTheCredits();
     void creditsAreDrawnOnlyInsideTheFrame();
+    void movedPixelsShowWhatDrawingAfreshShows();
 
 private:
     std::unique_ptr<ZedorArava> window;
@@ -66,9 +68,10 @@ void TestCreditsOnScreen::cleanup()
 void TestCreditsOnScreen::loadPlacesTheCreditsBelowTheFrame()
 {
     // 735 twips: the area inside the border is 45 pixels high, so nothing of the text shows.
-    QCOMPARE(credits->y(), 49);
-    QCOMPARE(credits->height(), 121);
-    QCOMPARE(credits->parentWidget()->height(), 45);
+    QCOMPARE(credits->top(), 49);
+    QCOMPARE(credits->labelGeometry().height(), 121);
+    QCOMPARE(credits->rect(), credits->parentWidget()->rect());
+    QCOMPARE(credits->height(), 45);
     // A window never shown has nobody to scroll for.
     QVERIFY(!timer->isActive());
 }
@@ -79,8 +82,8 @@ void TestCreditsOnScreen::everyWakeMovesTheCreditsAPixel()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(timer->isActive());
     QCOMPARE(timer->timerType(), Qt::PreciseTimer);
-    QList<int> tops{credits->y()};
-    QObject::connect(timer, &QTimer::timeout, this, [&tops, this] { tops << credits->y(); });
+    QList<int> tops{credits->top()};
+    QObject::connect(timer, &QTimer::timeout, this, [&tops, this] { tops << credits->top(); });
 
     QTRY_VERIFY(tops.size() > 20);
 
@@ -124,7 +127,7 @@ void TestCreditsOnScreen::creditsAreDrawnOnlyInsideTheFrame()
     const QImage hidden = window->grab().toImage();
     bool insideChanged = false;
     for (int top : {40, 0, -20, -60, -120}) {
-        credits->move(credits->x(), top);
+        credits->setTop(top);
         const QImage shown = window->grab().toImage();
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x) {
@@ -138,6 +141,32 @@ void TestCreditsOnScreen::creditsAreDrawnOnlyInsideTheFrame()
             }
     }
     QVERIFY(insideChanged);
+}
+
+// A move shifts the pixels already in the window and draws only the rows it uncovers: after
+// every step of a whole cycle, one pixel at a time and in leaps, the window holds exactly what
+// painting the credits afresh where they stand gives.
+void TestCreditsOnScreen::movedPixelsShowWhatDrawingAfreshShows()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // Once the window is watched its credits are set going; stopped then, they stay still.
+    QTRY_VERIFY(timer->isActive());
+    timer->stop();
+    QScreen *screen = window->screen();
+    const QRect inside(frame->mapTo(window.get(), QPoint(2, 2)), QSize(141, 45));
+    QList<int> tops;
+    for (int top = credits->top() - 1; top >= -125; --top)
+        tops << top;
+    tops << 49 << 30 << -2 << 10 << -90;
+    for (const int top : std::as_const(tops)) {
+        credits->setTop(top);
+        QCoreApplication::processEvents();
+        const QImage onScreen = screen->grabWindow(window->winId()).toImage().copy(inside);
+        const QImage afresh = window->grab(inside).toImage();
+        QVERIFY2(onScreen.convertToFormat(afresh.format()) == afresh,
+                 qPrintable(QStringLiteral("top %1").arg(top)));
+    }
 }
 
 QTEST_MAIN(TestCreditsOnScreen)

@@ -52,6 +52,14 @@ QRect expectedGeometry(const description::Control &row)
     return {drawn.left, top, drawn.width, drawn.height};
 }
 
+// Where a control stands: for the credits, the label inside the area they move through.
+QRect placed(const QWidget *widget)
+{
+    if (const auto *credits = qobject_cast<const CreditsLabel *>(widget))
+        return credits->labelGeometry();
+    return widget->geometry();
+}
+
 QWidget *controlIn(const QWidget *window, Role role)
 {
     auto *found = window->findChild<QWidget *>(qtString(description::control(role).name));
@@ -201,7 +209,8 @@ void TestZedorArava::init()
     // Still credits, back where the load put them, keep every geometry steady; the
     // scroller's own tests watch them move.
     window->findChild<QTimer *>(QStringLiteral("tmrScroll"))->stop();
-    control(Role::Credits)->move(expectedGeometry(description::control(Role::Credits)).topLeft());
+    control<CreditsLabel>(Role::Credits)
+        ->setTop(expectedGeometry(description::control(Role::Credits)).top());
 }
 
 void TestZedorArava::cleanup()
@@ -271,7 +280,7 @@ void TestZedorArava::controlTable()
     QWidget *widget = control(row.role);
     QWidget *parentWidget = row.parent ? control(*row.parent) : window.get();
     QVERIFY(parentWidget->isAncestorOf(widget));
-    QCOMPARE(widget->geometry(), expectedGeometry(row));
+    QCOMPARE(placed(widget), expectedGeometry(row));
     QVERIFY(!widget->accessibleName().isEmpty());
     if (auto *button = qobject_cast<QPushButton *>(widget)) {
         QCOMPARE(button->text(), qtString(row.text));
@@ -322,6 +331,8 @@ void TestZedorArava::texts()
     const QImage picture = control<QLabel>(Role::Picture)->pixmap().toImage();
     QCOMPARE(picture.size(), QSize(111, 126));
     QCOMPARE(picture.depth(), 32); // Qt holds a 24-bit bitmap as RGB32
+    // Read by hand, it is the bitmap as Qt's own image reader reads it.
+    QCOMPARE(picture, QImage(QStringLiteral(":/plimo.bmp")).convertToFormat(picture.format()));
     QVERIFY(!control(Role::Picture)->accessibleDescription().isEmpty());
 }
 
@@ -379,7 +390,7 @@ void TestZedorArava::noTextIsCut()
         flags |= int(label->alignment());
     } else {
         auto *credits = qobject_cast<CreditsLabel *>(widget);
-        area = credits->rect();
+        area = QRect(QPoint(), credits->labelGeometry().size());
         text = credits->text();
         flags = credits->textFlags();
     }
@@ -718,7 +729,7 @@ void TestZedorArava::resizeMovesNothing()
     QTRY_COMPARE(window->size(), QSize(600, 450));
 
     for (const description::Control &row : description::controls())
-        QCOMPARE(control(row.role)->geometry(), expectedGeometry(row));
+        QCOMPARE(placed(control(row.role)), expectedGeometry(row));
     const QImage grabbed = window->grab().toImage();
     QCOMPARE(grabbed.pixel(500, 400), window->palette().color(QPalette::Dark).rgb());
 }
