@@ -219,10 +219,9 @@ def check_plimo_icon(icons, whose):
     """The icon is the plimo the build drew, image for image, at each size it drew."""
     folder = Path(os.environ["PLIMO_ICON_FOLDER"])
     drawn = {}
-    for image in folder.glob("plimo-*.png"):
+    for image in folder.glob("plimo-*.rgba"):
         size = int(image.stem.split("-")[1])
-        drawn[(size, size)] = subprocess.run(["convert", str(image), "-depth", "8", "rgba:-"],
-                                             check=True, capture_output=True, timeout=20).stdout
+        drawn[(size, size)] = image.read_bytes()
     check(sorted(icons) == sorted(drawn),
           f"{whose}'s icon has the sizes {sorted(icons)}, not {sorted(drawn)}")
     differing = [size for size in drawn if not same_pixels(icons[size], drawn[size])]

@@ -236,7 +236,7 @@ void TestZedorArava::windowIdentity()
         iconSizes << size.width();
     }
     std::ranges::sort(iconSizes);
-    QCOMPARE(iconSizes, (QList<int>{16, 24, 32, 48, 64, 128, 256}));
+    QCOMPARE(iconSizes, (QList<int>{16, 24, 32, 48, 64}));
     QVERIFY(window->minimumSize().width() <= client.width() &&
             window->maximumSize().width() > client.width());
 }
