@@ -999,37 +999,29 @@ def run_cases(display, program_path):
                 program.close()
             game.cleanup()
 
+    # The rows that start the program their own way, each on the one system it is about.
     if isinstance(RUN.platform, Wine):
-        for name, run in (("a game on a network share switches", run_on_a_share),
-                          ("the window at 192 dpi", lambda d, p: run_at_dpi(d, p, 192)),
-                          ("moved from 192 to 96 dpi, the window is drawn afresh",
-                           run_after_dpi_change),
-                          ("DLLs planted in the game folder are never loaded",
-                           run_with_planted_dlls),
-                          ("an explorer.exe in the game or working folder is never run",
-                           run_with_planted_explorer)):
-            if only not in name:
-                continue
-            RUN.row = name
-            try:
-                run(display, program_path)
-                print(f"ok - {name}")
-                passed += 1
-            except Failure as failure:
-                print(f"FAIL - {name}: {failure}")
-                failed += 1
-
-    if isinstance(RUN.platform, Native):
-        name = "an xdg-open in the game or working folder is never run"
-        if only in name:
-            RUN.row = name
-            try:
-                run_with_planted_opener(display, program_path)
-                print(f"ok - {name}")
-                passed += 1
-            except Failure as failure:
-                print(f"FAIL - {name}: {failure}")
-                failed += 1
+        own_starts = (("a game on a network share switches", run_on_a_share),
+                      ("the window at 192 dpi", lambda d, p: run_at_dpi(d, p, 192)),
+                      ("moved from 192 to 96 dpi, the window is drawn afresh",
+                       run_after_dpi_change),
+                      ("DLLs planted in the game folder are never loaded", run_with_planted_dlls),
+                      ("an explorer.exe in the game or working folder is never run",
+                       run_with_planted_explorer))
+    else:
+        own_starts = (("an xdg-open in the game or working folder is never run",
+                       run_with_planted_opener),)
+    for name, run in own_starts:
+        if only not in name:
+            continue
+        RUN.row = name
+        try:
+            run(display, program_path)
+            print(f"ok - {name}")
+            passed += 1
+        except Failure as failure:
+            print(f"FAIL - {name}: {failure}")
+            failed += 1
 
     name = "a read-only game folder gives a report and changes nothing"
     RUN.row = name
