@@ -24,9 +24,9 @@ constexpr std::string_view programFiles = "Program Files";
 std::string controlledFolderAccess()
 {
 #ifdef _WIN32
-    return sentence("If it fails again with nothing open, Windows Security's controlled folder "
-                    "access may be refusing it, which it does even to an administrator: allow "
-                    "this program there.");
+    return sentence("If it fails again once the game and every other program are closed, "
+                    "Windows Security's controlled folder access may be refusing it, which it "
+                    "does even to an administrator: allow this program there.");
 #else
     return {};
 #endif
@@ -45,31 +45,34 @@ std::string reasonSentence(const Advice &advice, const SoundArrangement &found,
                         "for every folder under %1$s: click %2$s below, then click %3$s again in "
                         "the copy that starts.",
                         {quotedText(programFiles),
-                         quotedText(translated(startAsAdministratorCaption)), clicked});
+                         quotedCaption(translated(startAsAdministratorCaption)), clicked});
     case Reason::InUseOrRefused: {
         return sentences(
-            {sentence("You may change the game folder, so what refused the rename is a file in "
-                      "it that the game or another program is using, or the file server that "
-                      "holds the folder: close the game, then click %1$s again.",
+            {sentence("You have the right to change the game folder, so what refused the rename "
+                      "is a file in it that the game or another program is using, or the file "
+                      "server that holds the folder: close the game, then click %1$s again.",
                       {clicked}),
              controlledFolderAccess()});
     }
     case Reason::NoRightAtAll:
-        return sentence("You may not change the game folder, and starting this program as "
-                        "administrator would not help: if the game is on a network share, ask "
+        return sentence("You have no right to change the game folder, and starting this program "
+                        "as administrator would not help: if the game is on a network share, ask "
                         "whoever manages it to let you change it.");
     case Reason::InUseOrNoRight:
-        return sentence("The game or another program may be using files in the game folder, or "
-                        "you may not change that folder: close the game, then click %1$s again.",
-                        {clicked});
+        return sentence(
+            "The game or another program may be using files in the game folder, or "
+            "you may have no right to change that folder: close the game, then click %1$s "
+            "again.",
+            {clicked});
     case Reason::InUse:
         return sentence("The game or another program is using files in the game folder, and the "
                         "folder cannot be renamed while they are open: close it, then click %1$s "
                         "again.",
                         {clicked});
     case Reason::NoRight:
-        return sentence("You may not change the game folder: ask whoever manages this computer "
-                        "or that folder to let you, or copy the game to a folder of your own.");
+        return sentence("You have no right to change the game folder: ask whoever manages this "
+                        "computer or that folder to let you, or copy the game to a folder of your "
+                        "own.");
     case Reason::ReadOnly:
         return sentence("The drive that holds the game folder is read-only, so nothing on it can "
                         "be renamed: make it writable, or copy the game to another drive.");
@@ -79,9 +82,9 @@ std::string reasonSentence(const Advice &advice, const SoundArrangement &found,
                         "%2$s again.",
                         {quoted(found, advice.blamed.value_or(from)), clicked});
     case Reason::Busy:
-        return sentence("The system says the folder %1$s or %2$s is busy, though nothing is "
-                        "mounted on either: a program may be using it; close it, then click %3$s "
-                        "again.",
+        return sentence("The system says the folder %1$s, or the name %2$s it was to be given, "
+                        "is busy, though nothing is mounted on either: a program may be using "
+                        "one of them; close that program, then click %3$s again.",
                         {quoted(found, from), quoted(to), clicked});
     case Reason::DriveError:
         return sentence("The drive that holds the game folder reports an error: check that it is "
@@ -92,8 +95,8 @@ std::string reasonSentence(const Advice &advice, const SoundArrangement &found,
                         "little room: make room on it, then click %1$s again.",
                         {clicked});
     case Reason::NotInPlace:
-        return sentence("The system cannot rename the folder %1$s where it is, though it stays "
-                        "in the same folder: some file systems, such as the lower layer of an "
+        return sentence("The system cannot rename the folder %1$s where it is, though it would "
+                        "stay in the same folder: some file systems, such as the lower layer of an "
                         "overlay in a container or on an immutable system, do not rename folders "
                         "in place. Copy the whole game to a folder of your own on an ordinary "
                         "drive, and start the program there.",
@@ -141,14 +144,14 @@ std::optional<std::string> causeSentence(const Advice &advice, const SoundArrang
     switch (advice.reason) {
     case Reason::InUseOrRefused: {
         return sentences(
-            {sentence("You may change the game folder, so what refused the rename is a file in "
-                      "it that the game or another program is using, or the file server that "
-                      "holds the folder."),
+            {sentence("You have the right to change the game folder, so what refused the rename "
+                      "is a file in it that the game or another program is using, or the file "
+                      "server that holds the folder."),
              controlledFolderAccess()});
     }
     case Reason::InUseOrNoRight:
         return sentence("The game or another program may be using files in the game folder, or "
-                        "you may not change that folder.");
+                        "you may have no right to change that folder.");
     case Reason::InUse:
         return sentence("The game or another program is using files in the game folder, and the "
                         "folder cannot be renamed while they are open.");
@@ -157,8 +160,9 @@ std::optional<std::string> causeSentence(const Advice &advice, const SoundArrang
                         "with something mounted on it cannot be renamed.",
                         {quoted(found, advice.blamed.value_or(from))});
     case Reason::Busy:
-        return sentence("The system says the folder %1$s or %2$s is busy, though nothing is "
-                        "mounted on either: a program may be using it.",
+        return sentence("The system says the folder %1$s, or the name %2$s it was to be given, "
+                        "is busy, though nothing is mounted on either: a program may be using "
+                        "one of them.",
                         {quoted(found, from), quoted(to)});
     case Reason::DriveError:
         return sentence("The drive that holds the game folder reports an error: it may not be "

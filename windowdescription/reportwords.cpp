@@ -102,7 +102,7 @@ std::string folderNotFound(const Advice &advice, const switching::SwitchOutcome 
         return sentences({sentence("Nothing was renamed: the system could not tell which folder "
                                    "this program is in; its file may have been moved or deleted "
                                    "while it ran."),
-                          sentence("Start it again from its copy in the game folder.")});
+                          sentence("Start the program again from its copy in the game folder.")});
     return sentence("Nothing was renamed: the system could not tell which folder this program is "
                     "in: %1$s.",
                     {lost != nullptr ? switching::systemText(lost->error) : std::string()});
@@ -166,8 +166,10 @@ std::string summary(const Advice &advice, const switching::SwitchOutcome &outcom
         switching::EntryKind::Absent, switching::EntryKind::Absent, switching::EntryKind::Absent});
     const std::string first = headline(advice, outcome, seen, gameFolder);
     if (advice.reason == Reason::GameFolderGone)
-        return sentences({first, sentence("It was moved or renamed, or the drive it was on was "
-                                          "removed.")}) +
+        return sentences({first,
+                          // TRANSLATORS: "it" is the game folder, named in the sentence before.
+                          sentence("It was moved or renamed, or the drive it was on was "
+                                   "removed.")}) +
                "\n\n" + sentence("Start the program again from where the game is now.");
     if (advice.reason == Reason::NotLookedAtAgain || !found)
         return sentences({first, sentence("The sound folders could not be looked at again.")});

@@ -121,9 +121,18 @@ std::string quoted(const SoundArrangement &found, FolderName name)
     return quotedText(found.nameOnDisk(name));
 }
 
+std::string quotedCaption(std::string_view caption)
+{
+    // A caption is one name: broken across two lines inside its quotes it would read as two.
+    std::string whole;
+    for (const char c : caption)
+        whole += c == ' ' ? std::string_view("\u00a0") : std::string_view(&c, 1);
+    return quotedText(whole);
+}
+
 std::string quoted(switching::Switch button)
 {
-    return quotedText(control(buttonOf(button)).text);
+    return quotedCaption(control(buttonOf(button)).text);
 }
 
 std::string shown(const std::filesystem::path &folder)

@@ -18,6 +18,8 @@ std::string quoted(switching::FolderName name);
 std::string quoted(const switching::SoundArrangement &found, switching::FolderName name);
 // A button by the caption the player sees on it.
 std::string quoted(switching::Switch button);
+// A button's caption in quotes, its words kept on one line.
+std::string quotedCaption(std::string_view caption);
 // As the system spells it, which is how the player's file manager shows it.
 std::string shown(const std::filesystem::path &folder);
 // "a and b", "a, b and c".

@@ -208,6 +208,8 @@ std::string twins(const Advice &advice, const SoundArrangement &found)
     }
     const std::string leaving = quotedText(spelled(found, goes));
     if (advice.reason == Reason::TwinsWithSets)
+        // TRANSLATORS: "them" are the entries whose names differ only in case, listed in the
+        // sentence before.
         return sentence("More than one of them holds something, and only what is in them tells "
                         "which set each is: look into them first. If the folder %1$s holds the "
                         "set you want under that name, rename the folder %2$s to a name of your "
@@ -215,6 +217,8 @@ std::string twins(const Advice &advice, const SoundArrangement &found)
                         "instead.",
                         {quotedText(other ? spellings[*other] : std::string()), leaving,
                          quotedText(keptName(spelled(found, goes))), quoted(advice.clicked)});
+    // TRANSLATORS: "them" are the entries whose names differ only in case, listed in the
+    // sentence before.
     std::string why = sentence("None of them holds anything the game could play.");
     if (set)
         why = sentence("Only the folder %1$s holds something, so that is the one to keep; %2$s "
@@ -283,13 +287,14 @@ std::string nextStepText(const Advice &advice, const SoundArrangement &found,
     case Reason::TwinsWithSets:
         return twins(advice, found);
     case Reason::NotBesideTheGame:
-        return sentence("This program must stand beside the game's folder %1$s, and it is in "
-                        "%2$s: put it into the game's installation folder, and start it there.",
+        return sentence("This program must be in the game's installation folder, the one that "
+                        "holds the folder %1$s, and it is in %2$s: put it there, and start it "
+                        "there.",
                         {quoted(FolderName::Sound), quotedText(shown(gameFolder))});
     case Reason::Unexplained:
         return sentence("The game folder changed while the switch ran, or the system refused "
-                        "it: try again; if it fails again, the details below say what the "
-                        "system answered.");
+                        "the rename: try again; if it fails again, the smaller lines below say "
+                        "what the system answered.");
     case Reason::NothingToPutBack:
         return sentence("There is no folder %1$s any more, so there is nothing to rename back: "
                         "another program may have changed the game folder meanwhile.",

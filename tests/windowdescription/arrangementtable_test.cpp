@@ -722,9 +722,9 @@ struct LanguageCounts
 };
 
 // Lowercase, as the words stand in the middle of a sentence.
-constexpr std::array deleteWords{"delete", "lösch", "supprim", "efface", "elimin", "borra",
-                                 "suprim", "exclu", "apag",    "удал",   "стер",   "usun",
-                                 "skasow", "删除",  "削除",    "消去"};
+constexpr std::array deleteWords{
+    "delete", "lösch",  "supprim", "efface", "elimin", "borra",  "suprim", "exclu", "apag", "удали",
+    "удалё",  "удален", "удаля",   "стер",   "usun",   "skasow", "删除",   "削除",  "消去"};
 
 void checkReport(const description::Catalog &catalog, const std::vector<std::string> &pieces,
                  const GameFolder &game, Switch clicked, const FailureReport &report,

@@ -4,6 +4,7 @@
 #include "gamefolder.h"
 #include "mainwindow.h"
 #include "reportwords.h"
+#include "statewords.h"
 #include "validutf8.h"
 
 #include <doctest/doctest.h>
@@ -101,6 +102,26 @@ StepFailure failed(RenameStep step, std::errc error)
     return {step, std::make_error_code(error)};
 }
 
+// A button's caption stands in a report with no-break spaces, so that it is never broken
+// across two lines: the English phrases of these tests written with plain ones, as they read.
+std::string captionsWhole(std::string phrase)
+{
+    for (const std::string_view caption : {"Disable all sounds", "Enable only plimo sound",
+                                           "Restore all", "Start as administrator"}) {
+        std::string whole;
+        for (const char c : caption)
+            whole += c == ' ' ? std::string_view("\u00a0") : std::string_view(&c, 1);
+        for (std::size_t at = 0; (at = phrase.find(caption, at)) != std::string::npos;)
+            phrase.replace(at, caption.size(), whole);
+    }
+    return phrase;
+}
+
+std::size_t findSaid(const std::string &summary, const std::string &phrase)
+{
+    return summary.find(captionsWhole(phrase));
+}
+
 // Both names of the step, the system's words and the number.
 std::string technical(const StepFailure &failure)
 {
@@ -146,7 +167,8 @@ TEST_CASE("the report says where the sounds are and what to do next")
          normal,
          Switch::EnableOnlyPlimoSound,
          failed(sound1ToSound, file_exists),
-         {"Every sound is on: ", R"(Click "Disable all sounds" first, then "Enable only)"}},
+         {"Every sound is on: ",
+          R"(Click "Disable all sounds" first, then "Enable only plimo sound")"}},
         {"restore all when normal",
          normal,
          Switch::RestoreAll,
@@ -246,14 +268,14 @@ TEST_CASE("the report says where the sounds are and what to do next")
             failureReport(row.clicked, outcome::NothingChanged{row.failure}, row.found, "game");
         for (const std::string &phrase : row.phrases) {
             INFO(phrase);
-            CHECK(report.summary.find(phrase) != std::string::npos);
+            CHECK(findSaid(report.summary, phrase) != std::string::npos);
         }
         INFO(report.summary);
         // Only a report that warns says that nothing changed; one that informs has no need.
         CHECK(report.summary.starts_with("Nothing was changed. ") == !report.advice.alreadyDone);
         CHECK(report.details == technical(row.failure) + "\nGame folder: game");
         CHECK(report.gameFolder == "game");
-        CHECK(report.summary.find("delete") == std::string::npos);
+        CHECK(findSaid(report.summary, "delete") == std::string::npos);
     }
 }
 
@@ -301,12 +323,12 @@ TEST_CASE("a refused rename: the folder's rights and the error decide the next s
             Switch::DisableAllSounds, outcome::NothingChanged{failure}, normal, "game", row.rights);
         INFO(report.summary);
         CHECK(actionOf(report) == row.action);
-        CHECK(report.summary.find(row.phrase) != std::string::npos);
+        CHECK(findSaid(report.summary, row.phrase) != std::string::npos);
         CHECK_FALSE(report.advice.alreadyDone);
         // Controlled folder access refuses even an administrator: said where the rights allow.
-        CHECK((report.summary.find("controlled folder access") != std::string::npos) ==
+        CHECK((findSaid(report.summary, "controlled folder access") != std::string::npos) ==
               (row.rights == RenameRights::Allowed && row.error == ERROR_ACCESS_DENIED));
-        CHECK((report.summary.find(description::startAsAdministratorCaption) !=
+        CHECK((findSaid(report.summary, description::startAsAdministratorCaption) !=
                std::string::npos) == report.offersAdministrator());
     }
 }
@@ -344,8 +366,8 @@ TEST_CASE("each reason of the system in its own words")
             normal, "game");
         INFO(report.summary);
         CHECK(actionOf(report) == row.action);
-        CHECK(report.summary.find(row.phrase) != std::string::npos);
-        CHECK(report.summary.find("changed while the switch ran") == std::string::npos);
+        CHECK(findSaid(report.summary, row.phrase) != std::string::npos);
+        CHECK(findSaid(report.summary, "changed while the switch ran") == std::string::npos);
         texts.push_back(report.summary);
     }
     // No two reasons but the two kinds of missing right share their words.
@@ -381,7 +403,7 @@ TEST_CASE("Windows' own numbers for the same reasons get the same words")
         const FailureReport report =
             failureReport(Switch::DisableAllSounds, outcome::NothingChanged{failure}, normal);
         INFO(report.summary);
-        CHECK(report.summary.find(row.phrase) != std::string::npos);
+        CHECK(findSaid(report.summary, row.phrase) != std::string::npos);
     }
 }
 #endif
@@ -404,7 +426,7 @@ TEST_CASE("busy: the entry that is a mount point is named, by the device it lies
         const FailureReport report =
             failureReport(Switch::DisableAllSounds, outcome::NothingChanged{busy}, row.found);
         INFO(report.summary);
-        CHECK(report.summary.find(row.phrase) != std::string::npos);
+        CHECK(findSaid(report.summary, row.phrase) != std::string::npos);
     }
 }
 
@@ -516,9 +538,9 @@ TEST_CASE("a stop halfway for a reason mended outside the folder names the advic
                                                  failed(row.putBack, row.error)},
                           row.found, "game", row.rights);
         INFO(report.summary);
-        CHECK(report.summary.find(row.phrase) != std::string::npos);
-        CHECK(report.summary.find(R"("Restore all" again)") == std::string::npos);
-        CHECK(report.summary.find(R"(, then click )") == std::string::npos);
+        CHECK(findSaid(report.summary, row.phrase) != std::string::npos);
+        CHECK(findSaid(report.summary, R"("Restore all" again)") == std::string::npos);
+        CHECK(findSaid(report.summary, R"(, then click )") == std::string::npos);
     }
 }
 
@@ -545,11 +567,12 @@ TEST_CASE("a folder that cannot be found")
             std::nullopt);
 
         INFO(report.summary);
-        CHECK(report.summary.find("longer than the " + std::to_string(longestProgramPath()) +
-                                  "\u00a0characters the system can handle. Move the game to a "
-                                  "folder "
-                                  "with a shorter path") != std::string::npos);
-        CHECK(report.summary.find("Start it again") == std::string::npos);
+        CHECK(findSaid(report.summary,
+                       "longer than the " + std::to_string(longestProgramPath()) +
+                           "\u00a0characters the system can handle. Move the game to a "
+                           "folder "
+                           "with a shorter path") != std::string::npos);
+        CHECK(findSaid(report.summary, "Start it again") == std::string::npos);
     }
     CHECK_FALSE(failureReport(Switch::RestoreAll, SwitchRun{"game", outcome::Done{}}));
 }
@@ -577,7 +600,7 @@ TEST_CASE("the report is checked against the disk")
     CHECK(actionOf(*report) == Action::Click);
     CHECK(std::get<step::Click>(report->advice.next).button == Switch::RestoreAll);
     // Nothing to undo is left: the report does not contradict itself.
-    CHECK(report->summary.find("already") == std::string::npos);
+    CHECK(findSaid(report->summary, "already") == std::string::npos);
     CHECK(report->gameFolder == game.path());
     CHECK(report->details.ends_with("\nGame folder: " + game.path().string()));
 }
@@ -658,10 +681,10 @@ TEST_CASE("an empty folder is no set: it plays no role, and it is what moves out
         const FailureReport report =
             failureReport(row.clicked, outcome::NothingChanged{row.failure}, row.found);
         INFO(report.summary);
-        CHECK(report.summary.find(row.phrase) != std::string::npos);
+        CHECK(findSaid(report.summary, row.phrase) != std::string::npos);
         for (const char *role :
              {"Every sound is on", "All sounds are off", "Only plimos are heard"})
-            CHECK(report.summary.find(role) == std::string::npos);
+            CHECK(findSaid(report.summary, role) == std::string::npos);
         CHECK(actionOf(report) == Action::MoveOut);
         CHECK(std::get<step::MoveOut>(report.advice.next).entry.name == row.moved);
         CHECK(viaOf(report) == row.via);
@@ -709,7 +732,7 @@ TEST_CASE("a stray file or link on the cycle's way is moved out, then the cycle'
         CHECK(std::string(folderLiteral(std::get<step::MoveOut>(report->advice.next).entry.name)) ==
               row.stray);
         CHECK(viaOf(*report) == row.via);
-        CHECK(report->summary.find(" kept") == std::string::npos);
+        CHECK(findSaid(report->summary, " kept") == std::string::npos);
 
         std::filesystem::rename(game.path() / row.stray, game.path().parent_path() / "moved out");
         if (const std::optional<Switch> via = viaOf(*report))
@@ -748,11 +771,11 @@ TEST_CASE("the game folder gone")
 
         REQUIRE(report);
         INFO(report->summary);
-        CHECK(report->summary.find("is no longer there. It was moved or renamed, or the drive "
-                                   "it was on was removed.") != std::string::npos);
+        CHECK(findSaid(report->summary, "is no longer there. It was moved or renamed, or the drive "
+                                        "it was on was removed.") != std::string::npos);
         CHECK(report->summary.ends_with("Start the program again from where the game is now."));
-        CHECK(report->summary.find("installation folder") == std::string::npos);
-        CHECK(report->summary.find("holds none of") == std::string::npos);
+        CHECK(findSaid(report->summary, "installation folder") == std::string::npos);
+        CHECK(findSaid(report->summary, "holds none of") == std::string::npos);
         CHECK(actionOf(*report) == Action::Other);
         // There is nothing left to open.
         CHECK(report->gameFolder.empty());
@@ -877,3 +900,15 @@ TEST_CASE("names that differ only in case are spoken of as the disk spells them"
     }
 }
 #endif
+
+TEST_CASE("a button's caption stays whole on one line, in its quotes")
+{
+    for (const Switch button :
+         {Switch::DisableAllSounds, Switch::EnableOnlyPlimoSound, Switch::RestoreAll}) {
+        const std::string said = description::quoted(button);
+        CAPTURE(said);
+        CHECK(said.find(' ') == std::string::npos);
+        CHECK(said == captionsWhole(description::quotedText(
+                          description::control(description::buttonOf(button)).text)));
+    }
+}
