@@ -227,7 +227,7 @@ TEST_CASE("the report says where the sounds are and what to do next")
          normal,
          Switch::DisableAllSounds,
          failed(soundToSound2, device_or_resource_busy),
-         {R"(The system says the folder "sound" or "sound2" is busy, though nothing is mounted on either)"}},
+         {R"(The system says the folder "sound", or the name "sound2" it was to be given, is busy)"}},
         {"text file busy",
          plimoOnly,
          Switch::RestoreAll,
@@ -237,12 +237,12 @@ TEST_CASE("the report says where the sounds are and what to do next")
          normal,
          Switch::DisableAllSounds,
          failed(soundToSound2, permission_denied),
-         {"You may not change the game folder: ask whoever manages"}},
+         {"You have no right to change the game folder: ask whoever manages"}},
         {"not permitted",
          normal,
          Switch::DisableAllSounds,
          failed(soundToSound2, operation_not_permitted),
-         {"You may not change the game folder"}},
+         {"You have no right to change the game folder"}},
         {"read-only drive",
          silent,
          Switch::EnableOnlyPlimoSound,
@@ -259,7 +259,7 @@ TEST_CASE("the report says where the sounds are and what to do next")
          normal,
          Switch::DisableAllSounds,
          StepFailure{soundToSound2, {ERROR_ACCESS_DENIED, WindowsErrorCategory::instance()}},
-         {"may be using files in the game folder, or you may not change that folder"}},
+         {"may be using files in the game folder, or you may have no right to change that folder"}},
 #endif
     };
     for (const Row &row : rows) {
@@ -300,14 +300,15 @@ TEST_CASE("a refused rename: the folder's rights and the error decide the next s
          R"(click "Start as administrator" below, then click "Disable all sounds" again in the )"
          R"(copy that starts.)"},
         {RenameRights::Allowed, ERROR_ACCESS_DENIED, Action::CloseProgram,
-         R"(You may change the game folder, so what refused the rename is a file in it that the )"
-         R"(game or another program is using, or the file server that holds the folder: close )"
+         R"(You have the right to change the game folder, so what refused the rename is a file )"
+         R"(in it that the game or another program is using, or the file server that holds the )"
+         R"(folder: close )"
          R"(the game, then click "Disable all sounds" again.)"},
         {RenameRights::Denied, ERROR_ACCESS_DENIED, Action::Other,
          "starting this program as administrator would not help: if the game is on a network "
          "share, ask whoever manages it"},
         {RenameRights::Unknown, ERROR_ACCESS_DENIED, Action::CloseProgram,
-         "may be using files in the game folder, or you may not change that folder"},
+         "may be using files in the game folder, or you may have no right to change that folder"},
         // Files held open are no matter of rights, whatever the rights say.
         {RenameRights::AdministratorOnly, ERROR_SHARING_VIOLATION, Action::CloseProgram, holder},
         {RenameRights::Allowed, ERROR_SHARING_VIOLATION, Action::CloseProgram, holder},
@@ -353,8 +354,8 @@ TEST_CASE("each reason of the system in its own words")
                                         "circle"},
         {filename_too_long, "The path of the game folder is too long for the system: move the "
                             "game to a folder with a shorter path"},
-        {permission_denied, "You may not change the game folder"},
-        {operation_not_permitted, "You may not change the game folder"},
+        {permission_denied, "You have no right to change the game folder"},
+        {operation_not_permitted, "You have no right to change the game folder"},
         {text_file_busy, "The game or another program is using files in the game folder",
          Action::CloseProgram},
     };
@@ -895,7 +896,7 @@ TEST_CASE("names that differ only in case are spoken of as the disk spells them"
         const std::string text = report->summary + "\n" + report->details;
         INFO(text);
         for (const std::string &phrase : row.phrases)
-            CHECK(text.find(phrase) != std::string::npos);
+            CHECK(findSaid(text, phrase) != std::string::npos);
         CHECK(game.state() == before);
     }
 }

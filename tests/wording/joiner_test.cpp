@@ -65,7 +65,7 @@ TEST_CASE("sentences are joined as the language joins them, with no space glued 
         CHECK(report.summary ==
               "没有做任何更改。游戏文件夹中，“sound”是一个文件夹，“sound2”是一个文件；没有文件夹"
               "“sound1”。游戏会播放文件夹“sound”里的内容。\n\n已经有一个文件“sound2”。请把"
-              "“sound2”移出游戏文件夹，然后再次点击“Disable all sounds”。");
+              "“sound2”移出游戏文件夹，然后再次点击“Disable\u00a0all\u00a0sounds”。");
     }
     SUBCASE("a stop halfway, and both failed renames in the details")
     {
