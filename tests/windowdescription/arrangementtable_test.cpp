@@ -704,11 +704,14 @@ std::vector<std::string> englishPieces(const std::vector<std::string> &english,
     return pieces;
 }
 
-// A button by its caption, quoted as the report's language quotes it.
+// A button by its caption, quoted as the report's language quotes it, its words kept together
+// by no-break spaces.
 std::string quotedCaption(Switch button)
 {
-    return description::sentence("\"%1$s\"",
-                                 {description::control(description::buttonOf(button)).text});
+    std::string caption(description::control(description::buttonOf(button)).text);
+    for (std::size_t at = 0; (at = caption.find(' ', at)) != std::string::npos;)
+        caption.replace(at, 1, "\u00a0");
+    return description::sentence("\"%1$s\"", {caption});
 }
 
 struct LanguageCounts
