@@ -139,7 +139,10 @@ FailureDialog::Closed FailureDialog::show(HWND owner, const description::Failure
         switching::wideFromUtf8(description::translated(description::openGameFolderCaption));
     const std::wstring elevateCaption =
         switching::wideFromUtf8(description::translated(description::startAsAdministratorCaption));
-    Shown shown{report.gameFolder.wstring()};
+    Shown shown;
+    shown.folder = report.gameFolder.wstring();
+    shown.content = summary;
+    shown.texts = summary + details + openCaption + elevateCaption;
 
     std::vector<TASKDIALOG_BUTTON> buttons;
     if (report.offersAdministrator())
@@ -180,6 +183,7 @@ HRESULT CALLBACK FailureDialog::notified(HWND dialog, UINT notification, WPARAM 
         SendMessageW(dialog, TDM_SET_BUTTON_ELEVATION_REQUIRED_STATE, startAsAdministratorButton,
                      TRUE);
         letEscapeClose(dialog);
+        shown->text.fit(dialog, shown->content, shown->texts);
         return S_OK;
     }
     if (notification != TDN_BUTTON_CLICKED)
