@@ -227,24 +227,32 @@ DialogText::~DialogText()
         DeleteObject(font_);
 }
 
-void DialogText::fit(HWND dialog, const std::wstring &content, const std::wstring &texts)
+void DialogText::fit(HWND dialog, const std::wstring &content)
 {
-    HWND first = GetWindow(dialog, GW_CHILD);
-    while (first != nullptr && !showsText(first))
-        first = GetWindow(first, GW_HWNDNEXT);
-    if (first == nullptr)
-        return;
+    // The texts that their font has no glyphs for (the whole report in Japanese; in Russian, a
+    // path with a Chinese name in it) take one face that has the glyphs of them all.
+    std::wstring uncovered;
+    HFONT like = nullptr;
     HDC screen = GetDC(dialog);
-    if (font_ == nullptr && !hasGlyphs(screen, fontOf(first), texts))
-        font_ = coveringFont(screen, fontOf(first), texts);
-    ReleaseDC(dialog, screen);
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        const std::wstring text = textOf(child);
+        if (!hasGlyphs(screen, fontOf(child), text)) {
+            uncovered += text;
+            like = fontOf(child);
+        }
+    }
+    if (like != nullptr && font_ == nullptr)
+        font_ = coveringFont(screen, like, uncovered);
     if (font_ != nullptr) {
         for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
              child = GetWindow(child, GW_HWNDNEXT))
-            SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-        // Setting the text again lays the dialog out anew, in the font its texts now have.
+            if (!hasGlyphs(screen, fontOf(child), textOf(child)))
+                SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        // Setting the text again lays the dialog out anew, in the fonts its texts now have.
         SendMessageW(dialog, TDM_SET_ELEMENT_TEXT, TDE_CONTENT,
                      reinterpret_cast<LPARAM>(content.c_str())); // NOLINT(*-reinterpret-cast)
     }
+    ReleaseDC(dialog, screen);
     widenToInk(dialog);
 }

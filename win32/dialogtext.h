@@ -21,11 +21,11 @@ public:
     DialogText(DialogText &&) = delete;
     DialogText &operator=(DialogText &&) = delete;
 
-    // Once the dialog is made, with the text of its content and all of its texts. Where its
-    // font lacks glyphs of its texts, they take the first installed face that has them all, and
-    // the dialog lays itself out again; then each text control is widened to its text as
-    // drawn, and the dialog with it where it must.
-    void fit(HWND dialog, const std::wstring &content, const std::wstring &texts);
+    // Once the dialog is made, with the text of its content. The texts whose font lacks some of
+    // their glyphs take the first installed face that has them all, and the dialog lays itself
+    // out again; then each text control is widened to its text as drawn, and the dialog with
+    // it where it must.
+    void fit(HWND dialog, const std::wstring &content);
 
 private:
     HFONT font_ = nullptr;

@@ -142,7 +142,6 @@ FailureDialog::Closed FailureDialog::show(HWND owner, const description::Failure
     Shown shown;
     shown.folder = report.gameFolder.wstring();
     shown.content = summary;
-    shown.texts = summary + details + openCaption + elevateCaption;
 
     std::vector<TASKDIALOG_BUTTON> buttons;
     if (report.offersAdministrator())
@@ -183,7 +182,7 @@ HRESULT CALLBACK FailureDialog::notified(HWND dialog, UINT notification, WPARAM 
         SendMessageW(dialog, TDM_SET_BUTTON_ELEVATION_REQUIRED_STATE, startAsAdministratorButton,
                      TRUE);
         letEscapeClose(dialog);
-        shown->text.fit(dialog, shown->content, shown->texts);
+        shown->text.fit(dialog, shown->content);
         return S_OK;
     }
     if (notification != TDN_BUTTON_CLICKED)

@@ -22,7 +22,6 @@ private:
     {
         std::wstring folder;
         std::wstring content;
-        std::wstring texts;
         DialogText text;
         bool startedElevated = false;
     };
