@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cwchar>
+#include <span>
 #include <string>
 
 namespace {
@@ -32,7 +33,7 @@ bool showsText(HWND control)
 
 HFONT fontOf(HWND control)
 {
-    return reinterpret_cast<HFONT>( // NOLINT(*-int-to-ptr)
+    return reinterpret_cast<HFONT>( // NOLINT(*-reinterpret-cast,*-int-to-ptr)
         SendMessageW(control, WM_GETFONT, 0, 0));
 }
 
@@ -53,7 +54,7 @@ bool hasGlyphs(HDC context, HFONT font, const std::wstring &text)
 
 struct Search
 {
-    HDC context;
+    HDC context = nullptr;
     const std::wstring &text;
     LOGFONTW wanted{};
     HFONT found = nullptr;
@@ -97,7 +98,7 @@ BYTE characterSetOf(const std::wstring &text)
 // one made for the text's script where there is one.
 HFONT coveringFont(HDC context, HFONT like, const std::wstring &text)
 {
-    Search search{context, text};
+    Search search{context, text, {}, nullptr};
     if (GetObjectW(like, sizeof search.wanted, &search.wanted) == 0)
         return nullptr;
     search.wanted.lfCharSet = DEFAULT_CHARSET;
@@ -136,16 +137,17 @@ LONG inkWidth(HDC screen, HWND control, UINT layout)
     HDC context = CreateCompatibleDC(screen);
     const HGDIOBJ previousBitmap = SelectObject(context, bitmap);
     const HGDIOBJ previousFont = SelectObject(context, fontOf(control));
-    auto *pixels = static_cast<DWORD *>(bits);
-    const std::size_t count = static_cast<std::size_t>(canvas) * static_cast<std::size_t>(room.bottom);
-    std::fill(pixels, pixels + count, 0x00ffffff);
+    const std::span pixels(static_cast<DWORD *>(bits), static_cast<std::size_t>(canvas) *
+                                                           static_cast<std::size_t>(room.bottom));
+    std::ranges::fill(pixels, 0x00ffffff);
     SetBkMode(context, TRANSPARENT);
     DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &room, layout | DT_NOCLIP);
     GdiFlush();
     LONG reached = 0;
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < pixels.size(); ++i)
         if ((pixels[i] & 0x00ffffff) != 0x00ffffff)
-            reached = std::max(reached, static_cast<LONG>(i % static_cast<std::size_t>(canvas)) + 1);
+            reached =
+                std::max(reached, static_cast<LONG>(i % static_cast<std::size_t>(canvas)) + 1);
     SelectObject(context, previousFont);
     SelectObject(context, previousBitmap);
     DeleteDC(context);
@@ -157,8 +159,10 @@ RECT placedIn(HWND dialog, HWND control)
 {
     RECT placed{};
     GetWindowRect(control, &placed);
-    MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT *>(&placed), 2);
-    return placed;
+    POINT corner{placed.left, placed.top};
+    ScreenToClient(dialog, &corner);
+    return {corner.x, corner.y, corner.x + placed.right - placed.left,
+            corner.y + placed.bottom - placed.top};
 }
 
 void resize(HWND window, LONG width, LONG height)
@@ -209,8 +213,8 @@ void widenToInk(HWND dialog)
         if (placed.top != row)
             shift = 0;
         row = placed.top;
-        const LONG wider =
-            std::max(0L, inkWidth(screen, child, DT_SINGLELINE) + 2 * frame - (placed.right - placed.left));
+        const LONG wider = std::max(0L, inkWidth(screen, child, DT_SINGLELINE) + 2 * frame -
+                                            (placed.right - placed.left));
         SetWindowPos(child, nullptr, placed.left + grow - shift - wider, placed.top,
                      placed.right - placed.left + wider, placed.bottom - placed.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
@@ -248,7 +252,9 @@ void DialogText::fit(HWND dialog, const std::wstring &content)
         for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
              child = GetWindow(child, GW_HWNDNEXT))
             if (!hasGlyphs(screen, fontOf(child), textOf(child)))
-                SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+                SendMessageW(child, WM_SETFONT,
+                             reinterpret_cast<WPARAM>(font_), // NOLINT(*-reinterpret-cast)
+                             FALSE);
         // Setting the text again lays the dialog out anew, in the fonts its texts now have.
         SendMessageW(dialog, TDM_SET_ELEMENT_TEXT, TDE_CONTENT,
                      reinterpret_cast<LPARAM>(content.c_str())); // NOLINT(*-reinterpret-cast)
