@@ -20,6 +20,18 @@ namespace then = advice::then;
 // Windows' name for the folder of installed programs, the same in every language.
 constexpr std::string_view programFiles = "Program Files";
 
+// What else refuses a rename on Windows, where nothing the player knows of is in the way.
+std::string controlledFolderAccess()
+{
+#ifdef _WIN32
+    return sentence("If it fails again with nothing open, Windows Security's controlled folder "
+                    "access may be refusing it, which it does even to an administrator: allow "
+                    "this program there.");
+#else
+    return {};
+#endif
+}
+
 // The reason's own words, each of which says what to do about it.
 std::string reasonSentence(const Advice &advice, const SoundArrangement &found,
                            const switching::StepFailure *failure)
@@ -35,18 +47,12 @@ std::string reasonSentence(const Advice &advice, const SoundArrangement &found,
                         {quotedText(programFiles),
                          quotedText(translated(startAsAdministratorCaption)), clicked});
     case Reason::InUseOrRefused: {
-        std::string text =
-            sentence("You may change the game folder, so what refused the rename is a file in "
-                     "it that the game or another program is using, or the file server that "
-                     "holds the folder: close the game, then click %1$s again.",
-                     {clicked});
-#ifdef _WIN32
-        text += ' ';
-        text += sentence("If it fails again with nothing open, Windows Security's "
-                         "controlled folder access may be refusing it, which it does even "
-                         "to an administrator: allow this program there.");
-#endif
-        return text;
+        return sentences(
+            {sentence("You may change the game folder, so what refused the rename is a file in "
+                      "it that the game or another program is using, or the file server that "
+                      "holds the folder: close the game, then click %1$s again.",
+                      {clicked}),
+             controlledFolderAccess()});
     }
     case Reason::NoRightAtAll:
         return sentence("You may not change the game folder, and starting this program as "
@@ -68,13 +74,14 @@ std::string reasonSentence(const Advice &advice, const SoundArrangement &found,
         return sentence("The drive that holds the game folder is read-only, so nothing on it can "
                         "be renamed: make it writable, or copy the game to another drive.");
     case Reason::Mounted:
-        return sentence("A drive or a shared folder is mounted on %1$s, and a folder with "
-                        "something mounted on it cannot be renamed: unmount it, then click %2$s "
-                        "again.",
+        return sentence("A drive or a shared folder is mounted on the folder %1$s, and a folder "
+                        "with something mounted on it cannot be renamed: unmount it, then click "
+                        "%2$s again.",
                         {quoted(found, advice.blamed.value_or(from)), clicked});
     case Reason::Busy:
-        return sentence("The system says %1$s or %2$s is busy, though nothing is mounted on "
-                        "either: a program may be using it; close it, then click %3$s again.",
+        return sentence("The system says the folder %1$s or %2$s is busy, though nothing is "
+                        "mounted on either: a program may be using it; close it, then click %3$s "
+                        "again.",
                         {quoted(found, from), quoted(to), clicked});
     case Reason::DriveError:
         return sentence("The drive that holds the game folder reports an error: check that it is "
@@ -85,11 +92,11 @@ std::string reasonSentence(const Advice &advice, const SoundArrangement &found,
                         "little room: make room on it, then click %1$s again.",
                         {clicked});
     case Reason::NotInPlace:
-        return sentence("The system cannot rename %1$s where it is, though it stays in the same "
-                        "folder: some file systems, such as the lower layer of an overlay in a "
-                        "container or on an immutable system, do not rename folders in place. "
-                        "Copy the whole game to a folder of your own on an ordinary drive, and "
-                        "start the program there.",
+        return sentence("The system cannot rename the folder %1$s where it is, though it stays "
+                        "in the same folder: some file systems, such as the lower layer of an "
+                        "overlay in a container or on an immutable system, do not rename folders "
+                        "in place. Copy the whole game to a folder of your own on an ordinary "
+                        "drive, and start the program there.",
                         {quoted(found, from)});
     case Reason::LinkLoop:
         return sentence("A link on the way to the game folder leads round in a circle, so the "
@@ -133,17 +140,11 @@ std::optional<std::string> causeSentence(const Advice &advice, const SoundArrang
     const FolderName to = failure != nullptr ? failure->step.to : FolderName::Sound;
     switch (advice.reason) {
     case Reason::InUseOrRefused: {
-        std::string text =
-            sentence("You may change the game folder, so what refused the rename is a file in "
-                     "it that the game or another program is using, or the file server that "
-                     "holds the folder.");
-#ifdef _WIN32
-        text += ' ';
-        text += sentence("If it fails again with nothing open, Windows Security's "
-                         "controlled folder access may be refusing it, which it does even "
-                         "to an administrator: allow this program there.");
-#endif
-        return text;
+        return sentences(
+            {sentence("You may change the game folder, so what refused the rename is a file in "
+                      "it that the game or another program is using, or the file server that "
+                      "holds the folder."),
+             controlledFolderAccess()});
     }
     case Reason::InUseOrNoRight:
         return sentence("The game or another program may be using files in the game folder, or "
@@ -152,12 +153,12 @@ std::optional<std::string> causeSentence(const Advice &advice, const SoundArrang
         return sentence("The game or another program is using files in the game folder, and the "
                         "folder cannot be renamed while they are open.");
     case Reason::Mounted:
-        return sentence("A drive or a shared folder is mounted on %1$s, and a folder with "
-                        "something mounted on it cannot be renamed.",
+        return sentence("A drive or a shared folder is mounted on the folder %1$s, and a folder "
+                        "with something mounted on it cannot be renamed.",
                         {quoted(found, advice.blamed.value_or(from))});
     case Reason::Busy:
-        return sentence("The system says %1$s or %2$s is busy, though nothing is mounted on "
-                        "either: a program may be using it.",
+        return sentence("The system says the folder %1$s or %2$s is busy, though nothing is "
+                        "mounted on either: a program may be using it.",
                         {quoted(found, from), quoted(to)});
     case Reason::DriveError:
         return sentence("The drive that holds the game folder reports an error: it may not be "
@@ -214,14 +215,14 @@ std::string onceMended(const Advice &advice, const SoundArrangement &found)
     const advice::Then &next = advice::thenOf(advice.next);
     const auto *out = std::get_if<advice::step::MoveOut>(&advice.next);
     if (const auto *back = std::get_if<then::RenameBack>(&next); back && out)
-        return sentence("Once that is mended, move %1$s out of the game folder, then rename %2$s "
-                        "back to %3$s.",
+        return sentence("Once that is mended, move %1$s out of the game folder, then rename "
+                        "the folder %2$s back to %3$s.",
                         {quoted(found, out->entry.name), quoted(back->from), quoted(back->to)});
     if (const auto *first = std::get_if<then::ClickFirst>(&next))
         return sentence("Once that is mended, click %1$s first, then %2$s.",
                         {quoted(first->button), quoted(advice.clicked)});
     if (const auto *back = std::get_if<then::RenameBack>(&next))
-        return sentence("Once that is mended, rename %1$s back to %2$s.",
+        return sentence("Once that is mended, rename the folder %1$s back to %2$s.",
                         {quoted(back->from), quoted(back->to)});
     if (std::holds_alternative<then::ClickAgain>(next))
         return sentence("Once that is mended, click %1$s again.", {quoted(advice.clicked)});
@@ -236,13 +237,9 @@ std::string systemReasonText(const Advice &advice, const SoundArrangement &found
     const bool halfway = advice.headline == advice::Headline::StoppedHalfway;
     const std::optional<std::string> cause =
         halfway ? causeSentence(advice, found, failure) : std::nullopt;
-    std::string text = cause ? *cause : reasonSentence(advice, found, failure);
-    if (halfway && (cause || !endsWithAClick(advice.reason))) {
-        if (const std::string more = onceMended(advice, found); !more.empty()) {
-            text += ' ';
-            text += more;
-        }
-    }
+    const std::string text = cause ? *cause : reasonSentence(advice, found, failure);
+    if (halfway && (cause || !endsWithAClick(advice.reason)))
+        return sentences({text, onceMended(advice, found)});
     return text;
 }
 

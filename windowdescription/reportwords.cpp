@@ -22,15 +22,15 @@ using advice::Overloaded;
 std::string reason(const std::error_code &error)
 {
     // TRANSLATORS: the system's own description of an error (%1$s) and its number (%2$s), in
-    // the technical lines of a report.
-    return sentence("%1$s (error %2$s)",
+    // the technical lines of a report; a no-break space keeps the number with its word.
+    return sentence("%1$s (error\u00a0%2$s)",
                     {switching::systemText(error), std::to_string(error.value())});
 }
 
 std::string stepDetails(const StepFailure &failure, const std::optional<SoundArrangement> &found)
 {
     const std::string from = found ? quoted(*found, failure.step.from) : quoted(failure.step.from);
-    return sentence("Renaming %1$s to %2$s failed: %3$s.",
+    return sentence("Renaming the folder %1$s to %2$s failed: %3$s.",
                     {from, quoted(failure.step.to), reason(failure.error)});
 }
 
@@ -73,14 +73,15 @@ std::string details(const switching::SwitchOutcome &outcome,
                 for (const std::string &entry : twice.entries)
                     entries.push_back(quotedText(entry));
                 return sentence(
-                    "Nothing was renamed, because the game would take each of %1$s for %2$s.",
+                    "Nothing was renamed, because the game would take each of %1$s for the "
+                    "folder %2$s.",
                     {listed(entries), quoted(twice.name)});
             },
             [&](const NothingChanged &unchanged) { return stepDetails(unchanged.failure, found); },
             [&](const FirstStepPutBack &putBack) { return stepDetails(putBack.failure, found); },
             [&](const PutBackFailed &stopped) {
-                return stepDetails(stopped.failure, found) + " " +
-                       stepDetails(stopped.putBack, found);
+                return sentences(
+                    {stepDetails(stopped.failure, found), stepDetails(stopped.putBack, found)});
             },
         },
         outcome);
@@ -90,16 +91,18 @@ std::string folderNotFound(const Advice &advice, const switching::SwitchOutcome 
 {
     const auto *lost = std::get_if<switching::outcome::AppFolderNotFound>(&outcome);
     if (advice.reason == Reason::ProgramPathTooLong)
-        return sentence("Nothing was renamed: the path of the folder this program is in is longer "
-                        "than the %1$s characters the system can name.",
-                        {std::to_string(switching::longestProgramPath())}) +
-               " " +
-               sentence("Move the game to a folder with a shorter path, then start the program "
-                        "there again.");
+        return sentences(
+            {// TRANSLATORS: %1$s is a number; a no-break space keeps it with its word.
+             sentence("Nothing was renamed: the path of the folder this program is in is longer "
+                      "than the %1$s\u00a0characters the system can handle.",
+                      {std::to_string(switching::longestProgramPath())}),
+             sentence("Move the game to a folder with a shorter path, then start the program "
+                      "there again.")});
     if (advice.reason == Reason::ProgramGone)
-        return sentence("Nothing was renamed: the system could not tell which folder this "
-                        "program is in; its file may have been moved or deleted while it ran.") +
-               " " + sentence("Start it again from its copy in the game folder.");
+        return sentences({sentence("Nothing was renamed: the system could not tell which folder "
+                                   "this program is in; its file may have been moved or deleted "
+                                   "while it ran."),
+                          sentence("Start it again from its copy in the game folder.")});
     return sentence("Nothing was renamed: the system could not tell which folder this program is "
                     "in: %1$s.",
                     {lost != nullptr ? switching::systemText(lost->error) : std::string()});
@@ -136,8 +139,8 @@ std::string headline(const Advice &advice, const switching::SwitchOutcome &outco
                             "there.",
                             {quotedText(shown(gameFolder))});
         const auto &stopped = std::get<PutBackFailed>(outcome);
-        return sentence("The switch stopped halfway: %1$s was renamed to %2$s and could not be "
-                        "renamed back.",
+        return sentence("The switch stopped halfway: the folder %1$s was renamed to %2$s and "
+                        "could not be renamed back.",
                         {quoted(stopped.putBack.step.to), quoted(stopped.putBack.step.from)});
     }
     case Headline::ChangedMeanwhile:
@@ -163,14 +166,14 @@ std::string summary(const Advice &advice, const switching::SwitchOutcome &outcom
         switching::EntryKind::Absent, switching::EntryKind::Absent, switching::EntryKind::Absent});
     const std::string first = headline(advice, outcome, seen, gameFolder);
     if (advice.reason == Reason::GameFolderGone)
-        return first + " " +
-               sentence("It was moved or renamed, or the drive it was on was removed.") + "\n\n" +
-               sentence("Start the program again from where the game is now.");
+        return sentences({first, sentence("It was moved or renamed, or the drive it was on was "
+                                          "removed.")}) +
+               "\n\n" + sentence("Start the program again from where the game is now.");
     if (advice.reason == Reason::NotLookedAtAgain || !found)
-        return first + " " + sentence("The sound folders could not be looked at again.");
+        return sentences({first, sentence("The sound folders could not be looked at again.")});
     // A report that only informs needs no word that nothing changed: nothing needed to.
     const std::string state = stateSentence(*found);
-    return (advice.alreadyDone ? state : first + " " + state) + "\n\n" +
+    return (advice.alreadyDone ? state : sentences({first, state})) + "\n\n" +
            nextStepText(advice, *found, firstFailure(outcome), gameFolder);
 }
 

@@ -61,11 +61,12 @@ std::string whatTheGamePlays(const SoundArrangement &found)
     const EntryKind sound = found[FolderName::Sound];
     const std::string name = quoted(found, FolderName::Sound);
     if (!found.sameNameEntries(FolderName::Sound).empty())
-        return sentence("The game may take any of them for %1$s.", {quoted(FolderName::Sound)});
+        return sentence("The game may take any of them for the folder %1$s.",
+                        {quoted(FolderName::Sound)});
     if (switching::holdsSomething(sound))
-        return sentence("The game plays whatever %1$s holds.", {name});
+        return sentence("The game plays whatever the folder %1$s holds.", {name});
     if (switching::isEmptyFolder(sound))
-        return sentence("The game finds nothing in %1$s and plays no sound.", {name});
+        return sentence("The game finds nothing in the folder %1$s and plays no sound.", {name});
     if (sound == EntryKind::Absent)
         return sentence("The game plays no sound.");
     if (sound == EntryKind::Unreadable)
@@ -90,12 +91,14 @@ std::string entriesSentence(const SoundArrangement &found)
         return sentence("In the game folder, %1$s is %2$s, %3$s is %4$s and %5$s is %6$s.",
                         {present[0], present[1], present[2], present[3], present[4], present[5]});
     if (absent.size() == 1)
-        return sentence("In the game folder, %1$s is %2$s and %3$s is %4$s; there is no %5$s.",
+        return sentence("In the game folder, %1$s is %2$s and %3$s is %4$s; there is no folder "
+                        "%5$s.",
                         {present[0], present[1], present[2], present[3], absent[0]});
     if (absent.size() == 2)
-        return sentence("In the game folder, %1$s is %2$s; there is no %3$s or %4$s.",
+        return sentence("In the game folder, %1$s is %2$s; there is no folder %3$s or %4$s.",
                         {present[0], present[1], absent[0], absent[1]});
-    return sentence("The folder this program is in holds none of %1$s, %2$s or %3$s.",
+    return sentence("The folder this program is in holds none of the folders %1$s, %2$s or "
+                    "%3$s.",
                     {absent[0], absent[1], absent[2]});
 }
 
@@ -186,23 +189,24 @@ std::string stateSentence(const SoundArrangement &found)
     const std::string sound2 = quoted(found, FolderName::Sound2);
     switch (found.known()) {
     case Known::Normal:
-        return sentence("Every sound is on: the game's full sound set is in %1$s, and the "
-                        "plimo-only set waits in %2$s.",
+        return sentence("Every sound is on: the game's full sound set is in the folder %1$s, "
+                        "and the plimo-only set waits in the folder %2$s.",
                         {sound, sound1});
     case Known::Silent:
-        return sentence("All sounds are off: the game finds no %1$s folder, its full sound set "
-                        "is kept in %2$s, and the plimo-only set waits in %3$s.",
+        return sentence("All sounds are off: the game finds no folder %1$s, its full sound set "
+                        "is kept in the folder %2$s, and the plimo-only set waits in the folder "
+                        "%3$s.",
                         {sound, sound2, sound1});
     case Known::PlimoOnly:
-        return sentence("Only plimos are heard: %1$s holds the plimo-only set, and the full "
-                        "sound set is kept in %2$s.",
+        return sentence("Only plimos are heard: the folder %1$s holds the plimo-only set, and "
+                        "the full sound set is kept in the folder %2$s.",
                         {sound, sound2});
     case Known::Other:
         break;
     }
     if (holdsNone(found))
         return entriesSentence(found);
-    return entriesSentence(found) + " " + whatTheGamePlays(found);
+    return sentences({entriesSentence(found), whatTheGamePlays(found)});
 }
 
 } // namespace description

@@ -86,7 +86,8 @@ std::string moveOutSentence(const std::string &entry, const Then &next, Switch c
                     "Move %1$s out of the game folder; nothing more needs to be clicked.", {entry});
             },
             [&](const then::RenameBack &back) {
-                return sentence("Move %1$s out of the game folder, then rename %2$s back to %3$s.",
+                return sentence("Move %1$s out of the game folder, then rename the folder %2$s "
+                                "back to %3$s.",
                                 {entry, quoted(back.from), quoted(back.to)});
             },
         },
@@ -97,18 +98,19 @@ std::string renameSentence(const std::string &entry, const Then &next, Switch cl
 {
     const std::string kept = quotedText(keptName(entry));
     if (const auto *back = std::get_if<then::RenameBack>(&next))
-        return sentence("Rename %1$s to a name of your own, such as %2$s, then rename %3$s back "
-                        "to %4$s.",
+        return sentence("Rename the folder %1$s to a name of your own, such as %2$s, then "
+                        "rename the folder %3$s back to %4$s.",
                         {quotedText(entry), kept, quoted(back->from), quoted(back->to)});
-    return sentence("Rename %1$s to a name of your own, such as %2$s, then click %3$s again.",
+    return sentence("Rename the folder %1$s to a name of your own, such as %2$s, then click "
+                    "%3$s again.",
                     {quotedText(entry), kept, quoted(clicked)});
 }
 
 std::string checkTheDriveSentence(const Then &next, Switch clicked)
 {
     if (const auto *back = std::get_if<then::RenameBack>(&next))
-        return sentence("Check that the drive is connected and works, then rename %1$s back to "
-                        "%2$s.",
+        return sentence("Check that the drive is connected and works, then rename the folder "
+                        "%1$s back to %2$s.",
                         {quoted(back->from), quoted(back->to)});
     return sentence("Check that the drive is connected and works, then click %1$s again.",
                     {quoted(clicked)});
@@ -149,7 +151,7 @@ std::string strayOnTheRoute(const Advice &advice, const SoundArrangement &found)
                        {entry, quoted(clicked)});
     else
         why = sentence("%1$s needs the name %2$s free.", {quoted(clicked), entry});
-    return alreadyThere(found, out.entry.name) + " " + why + " " + changeSentence(advice, found);
+    return sentences({alreadyThere(found, out.entry.name), why, changeSentence(advice, found)});
 }
 
 std::string onTheCycle(const Advice &advice)
@@ -175,15 +177,15 @@ std::string onTheCycle(const Advice &advice)
 std::string notAFolder(const Advice &advice, const SoundArrangement &found)
 {
     const auto &out = std::get<step::MoveOut>(advice.next);
-    std::string text = sentence("%1$s renames only folders, so that the game always finds a "
-                                "folder of sounds.",
-                                {quoted(advice.clicked)});
-    if (std::holds_alternative<then::NothingMore>(out.then)) {
-        text += ' ';
-        text += sentence("With %1$s out of the way, the folders are as %2$s leaves them.",
-                         {quoted(found, out.entry.name), quoted(advice.clicked)});
-    }
-    return text + " " + changeSentence(advice, found);
+    const std::string why = sentence("%1$s renames only folders, so that the game always finds "
+                                     "a folder of sounds.",
+                                     {quoted(advice.clicked)});
+    const std::string outOfTheWay =
+        std::holds_alternative<then::NothingMore>(out.then)
+            ? sentence("With %1$s out of the way, the folders are as %2$s leaves them.",
+                       {quoted(found, out.entry.name), quoted(advice.clicked)})
+            : std::string();
+    return sentences({why, outOfTheWay, changeSentence(advice, found)});
 }
 
 // Of entries that stand for one name, which one stays and why.
@@ -207,18 +209,20 @@ std::string twins(const Advice &advice, const SoundArrangement &found)
     const std::string leaving = quotedText(spelled(found, goes));
     if (advice.reason == Reason::TwinsWithSets)
         return sentence("More than one of them holds something, and only what is in them tells "
-                        "which set each is: look into them first. If %1$s holds the set you want "
-                        "under that name, rename %2$s to a name of your own, such as %3$s, then "
-                        "click %4$s again; if not, rename %1$s instead.",
+                        "which set each is: look into them first. If the folder %1$s holds the "
+                        "set you want under that name, rename the folder %2$s to a name of your "
+                        "own, such as %3$s, then click %4$s again; if not, rename the folder %1$s "
+                        "instead.",
                         {quotedText(other ? spellings[*other] : std::string()), leaving,
                          quotedText(keptName(spelled(found, goes))), quoted(advice.clicked)});
     std::string why = sentence("None of them holds anything the game could play.");
     if (set)
-        why = sentence("Only %1$s holds something, so that is the one to keep; %2$s is %3$s.",
+        why = sentence("Only the folder %1$s holds something, so that is the one to keep; %2$s "
+                       "is %3$s.",
                        {quotedText(spellings[*set]), leaving,
                         kindName(goes.spelling < kinds.size() ? kinds[goes.spelling]
                                                               : EntryKind::Unreadable)});
-    return why + " " + changeSentence(advice, found);
+    return sentences({why, changeSentence(advice, found)});
 }
 
 } // namespace
@@ -234,38 +238,41 @@ std::string nextStepText(const Advice &advice, const SoundArrangement &found,
     case Reason::OnTheCycle:
         return onTheCycle(advice);
     case Reason::NameTaken:
-        return alreadyThere(found, advice.blamed.value_or(FolderName::Sound)) + " " +
-               changeSentence(advice, found);
+        return sentences({alreadyThere(found, advice.blamed.value_or(FolderName::Sound)),
+                          changeSentence(advice, found)});
     case Reason::StrayOnTheRoute:
         return strayOnTheRoute(advice, found);
     case Reason::EmptySource: {
         const auto &out = std::get<step::MoveOut>(advice.next);
-        return alreadyThere(found, advice.blamed.value_or(FolderName::Sound)) + " " +
-               sentence("%1$s is %2$s and holds no set, so nothing is lost by moving it out.",
-                        {quoted(found, out.entry.name), kindName(found[out.entry.name])}) +
-               " " + changeSentence(advice, found);
+        return sentences(
+            {alreadyThere(found, advice.blamed.value_or(FolderName::Sound)),
+             sentence("%1$s is %2$s and holds no set, so nothing is lost by moving it out.",
+                      {quoted(found, out.entry.name), kindName(found[out.entry.name])}),
+             changeSentence(advice, found)});
     }
     case Reason::NoPlimoSet:
-        return sentence("There is no %1$s with the plimo-only set, and this program never makes "
-                        "one.",
-                        {quoted(FolderName::Sound1)}) +
-               " " +
-               sentence("Put a folder %1$s that holds only the plimo sound into the game folder, "
-                        "then click %2$s again.",
-                        {quoted(FolderName::Sound1), quoted(clicked)});
+        return sentences(
+            {sentence("There is no folder %1$s with the plimo-only set, and this program never "
+                      "makes one.",
+                      {quoted(FolderName::Sound1)}),
+             sentence("Put a folder %1$s that holds only the plimo sound into the game folder, "
+                      "then click %2$s again.",
+                      {quoted(FolderName::Sound1), quoted(clicked)})});
     case Reason::NothingToBringBack:
         if (advice.blamed == FolderName::Sound2)
-            return sentence("There is no %1$s to bring back into %2$s: there is nothing to "
-                            "restore.",
+            return sentence("There is no folder %1$s to bring back into %2$s: there is "
+                            "nothing to restore.",
                             {quoted(FolderName::Sound2), quoted(FolderName::Sound)});
-        return sentence("There is no %1$s, and no %2$s to bring back: there is nothing to "
-                        "restore.",
+        return sentence("There is no folder %1$s, and no folder %2$s to bring back: there is "
+                        "nothing to restore.",
                         {quoted(FolderName::Sound), quoted(FolderName::Sound2)});
     case Reason::NoSoundToPark:
-        return sentence("There is no %1$s to rename to %2$s: the game plays no sound already.",
+        return sentence("There is no folder %1$s to rename to %2$s: the game plays no sound "
+                        "already.",
                         {quoted(FolderName::Sound), quoted(FolderName::Sound2)});
     case Reason::OnlySound2:
-        return sentence("There is no %1$s: to hear what %2$s holds, rename %2$s to %1$s.",
+        return sentence("There is no folder %1$s: to hear what the folder %2$s holds, rename it "
+                        "to %1$s.",
                         {quoted(FolderName::Sound), quoted(found, FolderName::Sound2)});
     case Reason::NotAFolder:
         return notAFolder(advice, found);
@@ -276,7 +283,7 @@ std::string nextStepText(const Advice &advice, const SoundArrangement &found,
     case Reason::TwinsWithSets:
         return twins(advice, found);
     case Reason::NotBesideTheGame:
-        return sentence("This program must stand beside the game's %1$s folder, and it is in "
+        return sentence("This program must stand beside the game's folder %1$s, and it is in "
                         "%2$s: put it into the game's installation folder, and start it there.",
                         {quoted(FolderName::Sound), quotedText(shown(gameFolder))});
     case Reason::Unexplained:
@@ -284,12 +291,12 @@ std::string nextStepText(const Advice &advice, const SoundArrangement &found,
                         "it: try again; if it fails again, the details below say what the "
                         "system answered.");
     case Reason::NothingToPutBack:
-        return sentence("There is no %1$s any more, so there is nothing to rename back: another "
-                        "program may have changed the game folder meanwhile.",
+        return sentence("There is no folder %1$s any more, so there is nothing to rename back: "
+                        "another program may have changed the game folder meanwhile.",
                         {blamed});
     case Reason::PutBack: {
         const auto &rename = std::get<step::Rename>(advice.next);
-        return sentence("Rename %1$s back to %2$s to undo it.",
+        return sentence("Rename the folder %1$s back to %2$s to undo it.",
                         {quoted(rename.entry.name), quoted(rename.to.value_or(FolderName::Sound))});
     }
     case Reason::InUse:

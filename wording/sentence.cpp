@@ -37,4 +37,17 @@ std::string sentence(const char *text, std::initializer_list<std::string_view> v
     return result;
 }
 
+std::string sentences(std::initializer_list<std::string_view> each)
+{
+    std::string text;
+    for (const std::string_view next : each) {
+        if (next.empty())
+            continue;
+        // TRANSLATORS: two sentences of a report, one after the other. Chinese and Japanese
+        // write them with no space between: "%1$s%2$s".
+        text = text.empty() ? std::string(next) : sentence("%1$s %2$s", {text, next});
+    }
+    return text;
+}
+
 } // namespace description

@@ -12,4 +12,8 @@ namespace description {
 // It is worded in the report's language (translation.h), where its catalog has it.
 std::string sentence(const char *text, std::initializer_list<std::string_view> values = {});
 
+// Sentences of a report one after the other, as the report's language sets them: English with
+// a space between, Chinese and Japanese with none. An empty one is left out.
+std::string sentences(std::initializer_list<std::string_view> each);
+
 } // namespace description

@@ -501,13 +501,14 @@ void TestZedorArava::failureIsReportedAndTheWindowLivesOn_data()
     QTest::newRow("disable all twice")
         << QString(silent.data()) << int(Role::DisableAllButton)
         << QStringList{"All sounds are off: ", "All sounds are off already",
-                       R"(Renaming "sound" to "sound2" failed: )"}
+                       R"(Renaming the folder "sound" to "sound2" failed: )"}
         << int(Role::EnableOnlyPlimoButton) << QString(plimoOnly.data());
     QTest::newRow("restore all that cannot finish")
         << "sound=full" << int(Role::RestoreAllButton)
         << QStringList{"Nothing was changed. ",
-                       R"(There is no "sound2" to bring back into "sound": there is nothing )",
-                       R"(Renaming "sound2" to "sound" failed: )"}
+                       R"(There is no folder "sound2" to bring back into "sound": there is )"
+                       R"(nothing )",
+                       R"(Renaming the folder "sound2" to "sound" failed: )"}
         << int(Role::DisableAllButton) << "sound2=full";
     QTest::newRow("a file is never renamed to sound")
         << "sound1=file sound2=full" << int(Role::EnableOnlyPlimoButton)
@@ -516,8 +517,9 @@ void TestZedorArava::failureIsReportedAndTheWindowLivesOn_data()
         << -1 << QString();
     QTest::newRow("a program beside none of the names")
         << "" << int(Role::DisableAllButton)
-        << QStringList{R"(The folder this program is in holds none of "sound", "sound1" or )",
-                       R"(This program must stand beside the game's "sound" folder, and it is )"
+        << QStringList{R"(The folder this program is in holds none of the folders "sound", )"
+                       R"("sound1" or )",
+                       R"(This program must stand beside the game's folder "sound", and it is )"
                        R"(in "{game folder}": put it into the game's installation folder)"}
         << -1 << QString();
 }
@@ -575,7 +577,7 @@ void TestZedorArava::noFolderIsRenamedWhenTheProgramsFolderIsUnknown()
              qPrintable(reports[0].text));
     // The system's words go in as they are, inserts and all.
     QVERIFY2(reports[0].text.endsWith(
-                 QStringLiteral("could not be found: The file %1 is used by %2 (error 7).")),
+                 QStringLiteral("could not be found: The file %1 is used by %2 (error\u00a07).")),
              qPrintable(reports[0].text));
     QCOMPARE(game->state(), normal);
 }

@@ -122,8 +122,8 @@ TEST_CASE("a program whose folder is too deep to be named renames nothing and sa
     CHECK(status == 1);
     // Starting it again would fail the same way: the report says what helps.
     CHECK(report.find("Nothing was renamed: the path of the folder this program is in is longer "
-                      "than the 4095 characters the system can name. Move the game to a folder "
-                      "with a shorter path") == 0);
+                      "than the 4095\u00a0characters the system can handle. Move the game to a "
+                      "folder with a shorter path") == 0);
     CHECK(report.find("The folder that holds this program could not be found") !=
           std::string::npos);
     CHECK(game.has("sound"));

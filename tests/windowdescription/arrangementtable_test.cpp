@@ -359,10 +359,10 @@ bool stateIsTrue(const std::string &summary, const Arrangement &arrangement)
     }
     const Kind sound = kindAt(arrangement, FolderName::Sound);
     if (holdsSet(sound))
-        return summary.find("The game plays whatever " + quoted(FolderName::Sound, sound) +
-                            " holds") != std::string::npos;
+        return summary.find("The game plays whatever the folder " +
+                            quoted(FolderName::Sound, sound) + " holds") != std::string::npos;
     if (sound == Kind::Empty || sound == Kind::EmptyLink)
-        return summary.find("The game finds nothing in \"sound\"") != std::string::npos;
+        return summary.find("The game finds nothing in the folder \"sound\"") != std::string::npos;
     if (isTwins(sound))
         return summary.find("The game may take any of them") != std::string::npos;
     return summary.find("plays no sound") != std::string::npos;

@@ -104,9 +104,9 @@ StepFailure failed(RenameStep step, std::errc error)
 // Both names of the step, the system's words and the number.
 std::string technical(const StepFailure &failure)
 {
-    return "Renaming \"" + std::string(folderLiteral(failure.step.from)) + "\" to \"" +
+    return "Renaming the folder \"" + std::string(folderLiteral(failure.step.from)) + "\" to \"" +
            std::string(folderLiteral(failure.step.to)) + "\" failed: " + failure.error.message() +
-           " (error " + std::to_string(failure.error.value()) + ").";
+           " (error\u00a0" + std::to_string(failure.error.value()) + ").";
 }
 
 // A system whose descriptions hold the inserts of a format string, as Windows' texts do.
@@ -135,7 +135,7 @@ TEST_CASE("the report says where the sounds are and what to do next")
          silent,
          Switch::RestoreAll,
          failed(soundToSound1, no_such_file_or_directory),
-         {"Nothing was changed. All sounds are off", R"(kept in "sound2")",
+         {"Nothing was changed. All sounds are off", R"(kept in the folder "sound2")",
           R"(Click "Enable only plimo sound" first, then "Restore all".)"}},
         {"disable all twice",
          silent,
@@ -162,24 +162,25 @@ TEST_CASE("the report says where the sounds are and what to do next")
          {Folder, Absent, Absent},
          Switch::EnableOnlyPlimoSound,
          failed(sound1ToSound, no_such_file_or_directory),
-         {R"(In the game folder, "sound" is a folder; there is no "sound1" or "sound2". The )"
-          R"(game plays whatever "sound" holds.)",
-          R"(There is no "sound1" with the plimo-only set, and this program never makes one. )"
+         {R"(In the game folder, "sound" is a folder; there is no folder "sound1" or "sound2". )"
+          R"(The game plays whatever the folder "sound" holds.)",
+          R"(There is no folder "sound1" with the plimo-only set, and this program never makes )"
+          R"(one. )"
           R"(Put a folder "sound1" that holds only the plimo sound into the game folder, then )"
           R"(click "Enable only plimo sound" again.)"}},
         {"only sound2 left",
          {Absent, Absent, Folder},
          Switch::RestoreAll,
          failed(soundToSound1, no_such_file_or_directory),
-         {R"(In the game folder, "sound2" is a folder; there is no "sound" or "sound1". The )"
-          R"(game plays no sound.)",
-          R"(to hear what "sound2" holds, rename "sound2" to "sound".)"}},
+         {R"(In the game folder, "sound2" is a folder; there is no folder "sound" or "sound1". )"
+          R"(The game plays no sound.)",
+          R"(to hear what the folder "sound2" holds, rename it to "sound".)"}},
         {"a file in the way",
          {Folder, Absent, File},
          Switch::DisableAllSounds,
          failed(soundToSound2, file_exists),
-         {R"(In the game folder, "sound" is a folder and "sound2" is a file; there is no )"
-          R"("sound1". The game plays whatever "sound" holds.)",
+         {R"(In the game folder, "sound" is a folder and "sound2" is a file; there is no folder )"
+          R"("sound1". The game plays whatever the folder "sound" holds.)",
           R"(There is already a file "sound2". Move "sound2" out of the game folder, then click )"
           R"("Disable all sounds" again.)"}},
         {"a link to a folder is a folder",
@@ -191,20 +192,20 @@ TEST_CASE("the report says where the sounds are and what to do next")
          {Folder, Folder, Folder},
          Switch::RestoreAll,
          failed(soundToSound1, file_exists),
-         {R"(There is already a folder "sound1". Rename "sound1" to a name of your own, such as )"
-          R"("sound1 kept", then click "Restore all" again.)"}},
+         {R"(There is already a folder "sound1". Rename the folder "sound1" to a name of your )"
+          R"(own, such as "sound1 kept", then click "Restore all" again.)"}},
         {"something mounted",
          normal.mountedOn(FolderName::Sound),
          Switch::DisableAllSounds,
          failed(soundToSound2, device_or_resource_busy),
-         {"Every sound is on: ", R"(A drive or a shared folder is mounted on "sound", and a )"
-                                 R"(folder with something mounted on it cannot be renamed: )"
-                                 R"(unmount it, then click "Disable all sounds" again.)"}},
+         {"Every sound is on: ", R"(A drive or a shared folder is mounted on the folder "sound", )"
+                                 R"(and a folder with something mounted on it cannot be )"
+                                 R"(renamed: unmount it, then click "Disable all sounds" again.)"}},
         {"busy, with nothing mounted",
          normal,
          Switch::DisableAllSounds,
          failed(soundToSound2, device_or_resource_busy),
-         {R"(The system says "sound" or "sound2" is busy, though nothing is mounted on either)"}},
+         {R"(The system says the folder "sound" or "sound2" is busy, though nothing is mounted on either)"}},
         {"text file busy",
          plimoOnly,
          Switch::RestoreAll,
@@ -325,7 +326,7 @@ TEST_CASE("each reason of the system in its own words")
                    "connected and works, then click \"Disable all sounds\" again."},
         {no_space_on_device, "The drive that holds the game folder is full"},
         {read_only_file_system, "The drive that holds the game folder is read-only"},
-        {cross_device_link, R"(The system cannot rename "sound" where it is)"},
+        {cross_device_link, R"(The system cannot rename the folder "sound" where it is)"},
         {too_many_symbolic_link_levels, "A link on the way to the game folder leads round in a "
                                         "circle"},
         {filename_too_long, "The path of the game folder is too long for the system: move the "
@@ -368,7 +369,7 @@ TEST_CASE("Windows' own numbers for the same reasons get the same words")
         {ERROR_DISK_FULL, "The drive that holds the game folder is full"},
         {ERROR_HANDLE_DISK_FULL, "The drive that holds the game folder is full"},
         {ERROR_WRITE_PROTECT, "The drive that holds the game folder is read-only"},
-        {ERROR_NOT_SAME_DEVICE, R"(The system cannot rename "sound" where it is)"},
+        {ERROR_NOT_SAME_DEVICE, R"(The system cannot rename the folder "sound" where it is)"},
         {ERROR_CANT_RESOLVE_FILENAME, "leads round in a circle"},
         {ERROR_FILENAME_EXCED_RANGE, "The path of the game folder is too long"},
         {ERROR_LOCK_VIOLATION, "is using files in the game folder"},
@@ -394,9 +395,9 @@ TEST_CASE("busy: the entry that is a mount point is named, by the device it lies
         std::string phrase;
     };
     const std::initializer_list<Row> rows = {
-        {normal.mountedOn(FolderName::Sound), R"(mounted on "sound", and a folder)"},
+        {normal.mountedOn(FolderName::Sound), R"(mounted on the folder "sound", and a folder)"},
         {SoundArrangement{Folder, Folder, Folder}.mountedOn(FolderName::Sound2),
-         R"(mounted on "sound2", and a folder)"},
+         R"(mounted on the folder "sound2", and a folder)"},
         {normal, R"(though nothing is mounted on either)"},
     };
     for (const Row &row : rows) {
@@ -465,11 +466,11 @@ TEST_CASE("the report of a switch that stopped halfway names both failures and w
     INFO(report.summary);
     // Not what the folders were before, which is unknown, only what the disk shows now.
     CHECK(report.summary ==
-          "The switch stopped halfway: \"sound\" was renamed to \"sound1\" and could not be "
-          "renamed back. In the game folder, \"sound\" is a file and \"sound1\" is a folder; "
-          "there is no \"sound2\". The game finds no sound folder and plays no sound.\n\n"
-          "There is already a file \"sound\". Move \"sound\" out of the game folder, then "
-          "rename \"sound1\" back to \"sound\".");
+          "The switch stopped halfway: the folder \"sound\" was renamed to \"sound1\" and could "
+          "not be renamed back. In the game folder, \"sound\" is a file and \"sound1\" is a "
+          "folder; there is no folder \"sound2\". The game finds no sound folder and plays no "
+          "sound.\n\nThere is already a file \"sound\". Move \"sound\" out of the game folder, "
+          "then rename the folder \"sound1\" back to \"sound\".");
     CHECK(report.advice.blamed == FolderName::Sound);
     CHECK(report.details == technical(missing) + " " + technical(putBack));
 }
@@ -481,7 +482,8 @@ TEST_CASE("a stop halfway for a reason mended outside the folder names the advic
     using enum std::errc;
     const std::string viaPlimo =
         R"(Once that is mended, click "Enable only plimo sound" first, then "Restore all".)";
-    const std::string renameBack = R"(Once that is mended, rename "sound1" back to "sound".)";
+    const std::string renameBack =
+        R"(Once that is mended, rename the folder "sound1" back to "sound".)";
     struct Row
     {
         std::errc error;
@@ -502,8 +504,8 @@ TEST_CASE("a stop halfway for a reason mended outside the folder names the advic
         {text_file_busy, {Absent, Folder, Absent}, renameBack},
         {read_only_file_system,
          {LinkToFile, Folder, Absent},
-         R"(Once that is mended, move "sound" out of the game folder, then rename "sound1" back )"
-         R"(to "sound".)",
+         R"(Once that is mended, move "sound" out of the game folder, then rename the folder )"
+         R"("sound1" back to "sound".)",
          soundToSound2},
     };
     for (const Row &row : rows) {
@@ -532,7 +534,7 @@ TEST_CASE("a folder that cannot be found")
                                 "this program is in: The file %1 is used by %2.");
         CHECK(report.details ==
               "The folder that holds this program could not be found: The file %1 is used by %2 "
-              "(error 7).");
+              "(error\u00a07).");
         CHECK(report.gameFolder.empty());
     }
     SUBCASE("too deep: starting again would not help, a shorter path does")
@@ -544,7 +546,8 @@ TEST_CASE("a folder that cannot be found")
 
         INFO(report.summary);
         CHECK(report.summary.find("longer than the " + std::to_string(longestProgramPath()) +
-                                  " characters the system can name. Move the game to a folder "
+                                  "\u00a0characters the system can handle. Move the game to a "
+                                  "folder "
                                   "with a shorter path") != std::string::npos);
         CHECK(report.summary.find("Start it again") == std::string::npos);
     }
@@ -599,8 +602,8 @@ TEST_CASE("the system's words in a locale that is not UTF-8")
 
     std::setlocale(LC_ALL, "C");
     ::unsetenv("LOCPATH");
-    CHECK(report.details == "Renaming \"sound\" to \"sound2\" failed: Permission non accordée "
-                            "(error 13).");
+    CHECK(report.details == "Renaming the folder \"sound\" to \"sound2\" failed: Permission non "
+                            "accordée (error\u00a013).");
 }
 
 #endif
@@ -624,7 +627,7 @@ TEST_CASE("an empty folder is no set: it plays no role, and it is what moves out
          {EmptyFolder, Folder, Folder},
          Switch::EnableOnlyPlimoSound,
          soundTaken,
-         R"(The game finds nothing in "sound" and plays no sound.)",
+         R"(The game finds nothing in the folder "sound" and plays no sound.)",
          FolderName::Sound,
          std::nullopt},
         {"an empty sound1 in the way of restore all",
@@ -779,8 +782,9 @@ TEST_CASE("a switch that another copy finished")
     REQUIRE(report);
     INFO(report->summary);
     CHECK(report->summary ==
-          "Every sound is on: the game's full sound set is in \"sound\", and the plimo-only set "
-          "waits in \"sound1\".\n\nEvery sound is on already: there is nothing to restore.");
+          "Every sound is on: the game's full sound set is in the folder \"sound\", and the "
+          "plimo-only set waits in the folder \"sound1\".\n\nEvery sound is on already: there is "
+          "nothing to restore.");
     CHECK(actionOf(*report) == Action::None);
     CHECK(report->advice.alreadyDone);
 }
@@ -841,8 +845,8 @@ TEST_CASE("names that differ only in case are spoken of as the disk spells them"
     const std::initializer_list<Row> rows = {
         {"Sound=full sound1=plimo",
          Switch::EnableOnlyPlimoSound,
-         {R"(Every sound is on: the game's full sound set is in "Sound")",
-          R"(Renaming "sound1" to "sound" failed)"}},
+         {R"(Every sound is on: the game's full sound set is in the folder "Sound")",
+          R"(Renaming the folder "sound1" to "sound" failed)"}},
         {"sound=full sound1=plimo Sound2=empty",
          Switch::DisableAllSounds,
          {R"(There is already an empty folder "Sound2")", R"(Move "Sound2" out of the game)"}},
@@ -851,8 +855,8 @@ TEST_CASE("names that differ only in case are spoken of as the disk spells them"
          {R"(Nothing was renamed: the game folder holds "Sound" and "sound", names that differ )"
           R"(only in case)",
           R"(More than one of them holds something)",
-          R"(rename "Sound" to a name of your own, such as "Sound kept", then click "Disable all )"
-          R"(sounds" again)"}},
+          R"(rename the folder "Sound" to a name of your own, such as "Sound kept", then click )"
+          R"("Disable all sounds" again)"}},
         {"sound=full sound1=plimo SOUND1=empty Sound1=plimo",
          Switch::EnableOnlyPlimoSound,
          {R"(holds "SOUND1", "Sound1" and "sound1", names)"}},
