@@ -10,14 +10,6 @@
 
 namespace {
 
-std::wstring textOf(HWND control)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 bool isClass(HWND control, const wchar_t *name)
 {
     std::array<wchar_t, 8> found{};
@@ -37,25 +29,26 @@ HFONT fontOf(HWND control)
         SendMessageW(control, WM_GETFONT, 0, 0));
 }
 
-bool hasGlyphs(HDC context, HFONT font, const std::wstring &text)
+bool hasGlyphs(HDC context, HFONT font, std::wstring_view text)
 {
     const HGDIOBJ previous = SelectObject(context, font);
-    std::wstring glyphs(text.size(), L'\0');
-    const bool read =
-        GetGlyphIndicesW(context, text.c_str(), static_cast<int>(text.size()),
-                         reinterpret_cast<WORD *>(glyphs.data()), // NOLINT(*-reinterpret-cast)
-                         GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR;
+    std::array<WORD, 64> glyphs{};
+    bool all = true;
+    for (std::size_t at = 0; all && at < text.size(); at += glyphs.size()) {
+        const std::wstring_view part = text.substr(at, glyphs.size());
+        all = GetGlyphIndicesW(context, part.data(), static_cast<int>(part.size()), glyphs.data(),
+                               GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR;
+        for (std::size_t i = 0; all && i < part.size(); ++i)
+            all = glyphs.at(i) != 0xffff || part[i] < L' ';
+    }
     SelectObject(context, previous);
-    for (std::size_t i = 0; read && i < text.size(); ++i)
-        if (glyphs[i] == 0xffff && text[i] >= L' ')
-            return false;
-    return read;
+    return all;
 }
 
 struct Search
 {
     HDC context = nullptr;
-    const std::wstring &text;
+    std::wstring_view text;
     LOGFONTW wanted{};
     HFONT found = nullptr;
 };
@@ -82,7 +75,7 @@ int CALLBACK tryFace(const LOGFONTW *face, const TEXTMETRICW * /*metrics*/, DWOR
 
 // Kana are Japanese; other ideographs are taken for Chinese, which the report has only in
 // simplified characters.
-BYTE characterSetOf(const std::wstring &text)
+BYTE characterSetOf(std::wstring_view text)
 {
     BYTE found = DEFAULT_CHARSET;
     for (const wchar_t c : text) {
@@ -96,22 +89,19 @@ BYTE characterSetOf(const std::wstring &text)
 
 // The first installed face that has every glyph of the text, at the size of the font given:
 // one made for the text's script where there is one.
-HFONT coveringFont(HDC context, HFONT like, const std::wstring &text)
+HFONT coveringFont(HDC context, HFONT like, std::wstring_view text)
 {
     Search search{context, text, {}, nullptr};
     if (GetObjectW(like, sizeof search.wanted, &search.wanted) == 0)
         return nullptr;
     search.wanted.lfCharSet = DEFAULT_CHARSET;
     LOGFONTW listed{};
-    listed.lfCharSet = characterSetOf(text);
-    EnumFontFamiliesExW(context, &listed, tryFace,
-                        reinterpret_cast<LPARAM>(&search), // NOLINT(*-reinterpret-cast)
-                        0);
-    if (search.found == nullptr && listed.lfCharSet != DEFAULT_CHARSET) {
-        listed.lfCharSet = DEFAULT_CHARSET;
-        EnumFontFamiliesExW(context, &listed, tryFace,
-                            reinterpret_cast<LPARAM>(&search), // NOLINT(*-reinterpret-cast)
-                            0);
+    for (const BYTE characterSet : {characterSetOf(text), BYTE{DEFAULT_CHARSET}}) {
+        listed.lfCharSet = characterSet;
+        if (search.found == nullptr)
+            EnumFontFamiliesExW(context, &listed, tryFace,
+                                reinterpret_cast<LPARAM>(&search), // NOLINT(*-reinterpret-cast)
+                                0);
     }
     return search.found;
 }
@@ -122,7 +112,8 @@ LONG inkWidth(HDC screen, HWND control, UINT layout)
 {
     RECT room{};
     GetClientRect(control, &room);
-    const std::wstring text = textOf(control);
+    std::array<wchar_t, 2048> text{};
+    const int length = GetWindowTextW(control, text.data(), static_cast<int>(text.size()));
     const LONG canvas = 2 * room.right;
     BITMAPINFO format{};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
@@ -141,7 +132,7 @@ LONG inkWidth(HDC screen, HWND control, UINT layout)
                                                            static_cast<std::size_t>(room.bottom));
     std::ranges::fill(pixels, 0x00ffffff);
     SetBkMode(context, TRANSPARENT);
-    DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &room, layout | DT_NOCLIP);
+    DrawTextW(context, text.data(), length, &room, layout | DT_NOCLIP);
     GdiFlush();
     LONG reached = 0;
     for (std::size_t i = 0; i < pixels.size(); ++i)
@@ -165,60 +156,40 @@ RECT placedIn(HWND dialog, HWND control)
             corner.y + placed.bottom - placed.top};
 }
 
-void resize(HWND window, LONG width, LONG height)
-{
-    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// Each text control is widened to its text as drawn; where that reaches into the dialog's
-// right margin, which is as wide as its left one, the dialog grows by as much, and its buttons,
-// which keep to its right edge, move with it. Each button is widened to its caption and the
-// frame around it, to its left, and those on its left in its row move over by as much.
+// Each text control is widened to its text as drawn, as far as the dialog's edge at most. Each
+// button is widened to its caption and the frame around it, to its left, and those on its left
+// in its row, made before it, move over by as much.
 void widenToInk(HWND dialog)
 {
     RECT client{};
     GetClientRect(dialog, &client);
-    LONG margin = client.right;
-    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT))
-        margin = std::min(margin, placedIn(dialog, child).left);
-    HDC screen = GetDC(dialog);
-    LONG grow = 0;
-    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT)) {
-        if (!showsText(child))
-            continue;
-        const RECT placed = placedIn(dialog, child);
-        const UINT prefix = (GetWindowLongW(child, GWL_STYLE) & SS_NOPREFIX) != 0 ? DT_NOPREFIX : 0;
-        const LONG reached = inkWidth(screen, child, DT_WORDBREAK | DT_EXPANDTABS | prefix);
-        if (reached > placed.right - placed.left) {
-            resize(child, reached, placed.bottom - placed.top);
-            grow = std::max(grow, placed.left + reached + margin - client.right);
-        }
-    }
-    if (grow > 0) {
-        RECT outside{};
-        GetWindowRect(dialog, &outside);
-        resize(dialog, outside.right - outside.left + grow, outside.bottom - outside.top);
-    }
-    // The buttons stand in a row in the order they were made, the last on the right.
     const LONG frame = 3 * GetSystemMetrics(SM_CXEDGE);
+    HDC screen = GetDC(dialog);
     LONG shift = 0;
     LONG row = -1;
     for (HWND child = GetWindow(GetWindow(dialog, GW_CHILD), GW_HWNDLAST); child != nullptr;
          child = GetWindow(child, GW_HWNDPREV)) {
-        if (!isClass(child, L"Button"))
-            continue;
         const RECT placed = placedIn(dialog, child);
-        if (placed.top != row)
-            shift = 0;
-        row = placed.top;
-        const LONG wider = std::max(0L, inkWidth(screen, child, DT_SINGLELINE) + 2 * frame -
-                                            (placed.right - placed.left));
-        SetWindowPos(child, nullptr, placed.left + grow - shift - wider, placed.top,
-                     placed.right - placed.left + wider, placed.bottom - placed.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        shift += wider;
+        const LONG width = placed.right - placed.left;
+        const LONG height = placed.bottom - placed.top;
+        if (isClass(child, L"Button")) {
+            shift = placed.top == row ? shift : 0;
+            row = placed.top;
+            const LONG wider =
+                std::max(0L, inkWidth(screen, child, DT_SINGLELINE) + 2 * frame - width);
+            SetWindowPos(child, nullptr, placed.left - shift - wider, placed.top, width + wider,
+                         height, SWP_NOZORDER | SWP_NOACTIVATE);
+            shift += wider;
+        } else if (showsText(child)) {
+            const UINT prefix =
+                (GetWindowLongW(child, GWL_STYLE) & SS_NOPREFIX) != 0 ? DT_NOPREFIX : 0;
+            const LONG reached =
+                std::min(inkWidth(screen, child, DT_WORDBREAK | DT_EXPANDTABS | prefix),
+                         client.right - placed.left);
+            if (reached > width)
+                SetWindowPos(child, nullptr, 0, 0, reached, height,
+                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     }
     ReleaseDC(dialog, screen);
 }
@@ -233,32 +204,24 @@ DialogText::~DialogText()
 
 void DialogText::fit(HWND dialog, const std::wstring &content)
 {
-    // The texts that their font has no glyphs for (the whole report in Japanese; in Russian, a
-    // path with a Chinese name in it) take one face that has the glyphs of them all.
-    std::wstring uncovered;
-    HFONT like = nullptr;
+    HWND first = GetWindow(dialog, GW_CHILD);
+    while (first != nullptr && !showsText(first))
+        first = GetWindow(first, GW_HWNDNEXT);
+    if (first == nullptr)
+        return;
     HDC screen = GetDC(dialog);
-    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT)) {
-        const std::wstring text = textOf(child);
-        if (!hasGlyphs(screen, fontOf(child), text)) {
-            uncovered += text;
-            like = fontOf(child);
-        }
-    }
-    if (like != nullptr && font_ == nullptr)
-        font_ = coveringFont(screen, like, uncovered);
+    if (font_ == nullptr && !hasGlyphs(screen, fontOf(first), content))
+        font_ = coveringFont(screen, fontOf(first), content);
+    ReleaseDC(dialog, screen);
     if (font_ != nullptr) {
         for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
              child = GetWindow(child, GW_HWNDNEXT))
-            if (!hasGlyphs(screen, fontOf(child), textOf(child)))
-                SendMessageW(child, WM_SETFONT,
-                             reinterpret_cast<WPARAM>(font_), // NOLINT(*-reinterpret-cast)
-                             FALSE);
-        // Setting the text again lays the dialog out anew, in the fonts its texts now have.
+            SendMessageW(child, WM_SETFONT,
+                         reinterpret_cast<WPARAM>(font_), // NOLINT(*-reinterpret-cast)
+                         FALSE);
+        // Setting the text again lays the dialog out anew, in the face its texts now have.
         SendMessageW(dialog, TDM_SET_ELEMENT_TEXT, TDE_CONTENT,
                      reinterpret_cast<LPARAM>(content.c_str())); // NOLINT(*-reinterpret-cast)
     }
-    ReleaseDC(dialog, screen);
     widenToInk(dialog);
 }

@@ -5,11 +5,11 @@
 #include <string>
 
 // The texts of a task dialog made of the system's own controls, as wine makes it, shown whole
-// and in glyphs: wine sizes each text control to its text as measured, and draws it a few
-// pixels wider than that, cutting the end of its widest line; and where the message font has no
-// glyphs for the text's script (Japanese, Chinese) it shows boxes, where Windows would take the
-// glyphs from the fonts linked to it. Windows' own task dialog has no such controls, and is left
-// as it is.
+// and in glyphs: wine sizes each text control and button to its text as measured, and draws
+// the text a few pixels wider than that, cutting the end of its widest line; and where the
+// message font has no glyphs for the language's script (Japanese, Chinese) it shows boxes,
+// where Windows would take the glyphs from the fonts linked to it. Windows' own task dialog has
+// no such controls, and is left as it is.
 class DialogText
 {
 public:
@@ -21,10 +21,10 @@ public:
     DialogText(DialogText &&) = delete;
     DialogText &operator=(DialogText &&) = delete;
 
-    // Once the dialog is made, with the text of its content. The texts whose font lacks some of
-    // their glyphs take the first installed face that has them all, and the dialog lays itself
-    // out again; then each text control is widened to its text as drawn, and the dialog with
-    // it where it must.
+    // Once the dialog is made, with the text of its content. Where the content's font lacks
+    // glyphs of it, every text takes the first installed face that has them all, and the
+    // dialog lays itself out again; then each text control and button is widened to its text
+    // as drawn.
     void fit(HWND dialog, const std::wstring &content);
 
 private:

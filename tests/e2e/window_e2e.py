@@ -946,7 +946,8 @@ def run_reports_in_every_language(display, program_path):
     as the program shows them: quotes, several sentences, and the game folder's path with a
     Chinese name in it. Their names are quoted as the language's catalog quotes them, with no
     straight quote left; no space follows a full stop that needs none; and each text is drawn
-    whole inside its control, in a face that has its glyphs."""
+    whole inside its control, its words in a face that has their glyphs (the folder's name,
+    in whatever script, is left to the system's font linking)."""
     tool = Path(os.environ["PLIMO_REPORT_LINES"])
     game = Game(SILENT)
     faults = []

@@ -3,8 +3,9 @@
 // "sound" as the language's catalog quotes it, then for each control that shows text a line of
 // its class, "cut" when the text laid out with the control's own font, as the control lays it
 // out, is wider or taller than the control (a word runs over the edge, a line falls off the
-// bottom) and "whole" when it fits, the number of its characters that the font has no glyph
-// for, and the text, its line breaks written as "\n". Then it clicks OK.
+// bottom) and "whole" when it fits, the number of the characters of its words, apart from the
+// game folder's path, that the font has no glyph for, and the text, its line breaks written as
+// "\n". Then it clicks OK.
 // usage: reportlines LANGUAGE GAMEFOLDER
 
 #include "failuredialog.h"
@@ -39,6 +40,14 @@ std::wstring classOf(HWND control)
     name.resize(static_cast<std::size_t>(
         GetClassNameW(control, name.data(), static_cast<int>(name.size()))));
     return name;
+}
+
+// The game folder's path, whose names may be in any script: the system's font linking, where
+// there is any, draws them.
+std::wstring &gameFolder()
+{
+    static std::wstring folder;
+    return folder;
 }
 
 struct Drawn
@@ -88,11 +97,14 @@ Drawn measure(HWND control, const std::wstring &text, bool button)
         if ((pixels[i] & 0xffffff) != 0xffffff && (x + frame >= room.right || y >= room.bottom))
             drawn.fits = false;
     }
-    std::vector<WORD> glyphs(text.size());
-    GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
+    std::wstring words = text;
+    if (const std::size_t at = words.find(gameFolder()); at != std::wstring::npos)
+        words.erase(at, gameFolder().size());
+    std::vector<WORD> glyphs(words.size());
+    GetGlyphIndicesW(dc, words.c_str(), static_cast<int>(words.size()), glyphs.data(),
                      GGI_MARK_NONEXISTING_GLYPHS);
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (glyphs[i] == 0xffff && text[i] >= L' ')
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (glyphs[i] == 0xffff && words[i] >= L' ')
             ++drawn.missingGlyphs;
     SelectObject(dc, previousFont);
     SelectObject(dc, previousCanvas);
@@ -161,6 +173,7 @@ int wmain(int argc, wchar_t **argv)
         !description::setReportLanguage(switching::utf8FromWide(arguments[1])))
         return 2;
     const std::filesystem::path folder(arguments[2]);
+    gameFolder() = folder.wstring();
     const auto report =
         description::pressSwitch(switching::Switch::RestoreAll, [&folder](std::error_code &) {
             return std::filesystem::path(folder);
