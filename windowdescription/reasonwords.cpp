@@ -237,7 +237,7 @@ std::string systemReasonText(const Advice &advice, const SoundArrangement &found
     const bool halfway = advice.headline == advice::Headline::StoppedHalfway;
     const std::optional<std::string> cause =
         halfway ? causeSentence(advice, found, failure) : std::nullopt;
-    const std::string text = cause ? *cause : reasonSentence(advice, found, failure);
+    std::string text = cause ? *cause : reasonSentence(advice, found, failure);
     if (halfway && (cause || !endsWithAClick(advice.reason)))
         return sentences({text, onceMended(advice, found)});
     return text;

@@ -28,20 +28,6 @@ std::string upper(std::string_view text)
     return result;
 }
 
-// "de_DE.UTF-8@euro" as "de_DE"; "C" as English; nothing for an empty name.
-std::string fromLocaleName(std::string_view locale)
-{
-    locale = locale.substr(0, locale.find_first_of(".@"));
-    if (locale.empty())
-        return {};
-    if (isLocaleC(locale))
-        return std::string(englishLanguage);
-    const std::size_t underscore = locale.find('_');
-    if (underscore == std::string_view::npos)
-        return lower(locale);
-    return lower(locale.substr(0, underscore)) + '_' + upper(locale.substr(underscore + 1));
-}
-
 std::vector<std::string_view> split(std::string_view text, char separator)
 {
     std::vector<std::string_view> parts;
@@ -54,10 +40,27 @@ std::vector<std::string_view> split(std::string_view text, char separator)
     }
 }
 
-// "zh-Hans-CN" as "zh_CN", "de-DE" as "de_DE", "fr" as "fr".
-std::string fromWindowsName(std::string_view name)
+// Chinese catalogs go by script, and a territory named without one writes as its people do:
+// Singapore in Simplified characters as mainland China, Hong Kong and Macao in Traditional as
+// Taiwan.
+std::string chineseName(std::string script, const std::string &territory)
 {
-    const std::vector<std::string_view> parts = split(name, '-');
+    if (script.empty() && (territory == "CN" || territory == "SG"))
+        script = "hans";
+    else if (script.empty() && (territory == "TW" || territory == "HK" || territory == "MO"))
+        script = "hant";
+    if (script == "hans")
+        return "zh_CN";
+    if (script == "hant")
+        return "zh_TW";
+    return territory.empty() ? "zh" : "zh_" + territory;
+}
+
+// The parts of a name as either system gives them, the language first, then a script of four
+// letters and a territory of two letters or three digits where there are: "de", "DE" as
+// "de_DE"; "zh", "Hans", "SG" as "zh_CN".
+std::string gettextName(const std::vector<std::string_view> &parts)
+{
     const std::string language = lower(parts.front());
     if (language.empty())
         return {};
@@ -69,11 +72,25 @@ std::string fromWindowsName(std::string_view name)
         else if ((parts[i].size() == 2 || parts[i].size() == 3) && territory.empty())
             territory = upper(parts[i]);
     }
-    if (language == "zh" && script == "hans")
-        territory = "CN";
-    else if (language == "zh" && script == "hant")
-        territory = "TW";
+    if (language == "zh")
+        return chineseName(script, territory);
     return territory.empty() ? language : language + '_' + territory;
+}
+
+// "de_DE.UTF-8@euro" as "de_DE", "zh_SG" as "zh_CN"; "C" as English; nothing for an empty
+// name.
+std::string fromLocaleName(std::string_view locale)
+{
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    if (isLocaleC(locale))
+        return std::string(englishLanguage);
+    return gettextName(split(locale, '_'));
+}
+
+// "zh-Hans-CN" as "zh_CN", "de-DE" as "de_DE", "fr" as "fr".
+std::string fromWindowsName(std::string_view name)
+{
+    return gettextName(split(name, '-'));
 }
 
 } // namespace

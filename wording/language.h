@@ -7,7 +7,9 @@
 
 // Which language the player reads: the system's preferences, best first, and the first of them
 // that the program has a catalog of. Languages are named as gettext names catalogs: the
-// language, and the territory where it matters ("de", "pt_BR", "zh_CN").
+// language, and the territory where it matters ("de", "pt_BR", "zh_CN"). Chinese is named by
+// its script on either system: Simplified as "zh_CN", Traditional as "zh_TW", whichever
+// territory or script the system names ("zh_SG", "zh-Hans-SG", "zh_HK", "zh-Hant").
 namespace description {
 
 // The language the program is written in, which needs no catalog.
@@ -27,8 +29,7 @@ using EnvironmentVariable = std::function<const char *(const char *name)>;
 std::vector<std::string> languagesFromEnvironment(const EnvironmentVariable &variable);
 
 // Windows' names of the user's preferred UI languages, best first ("de-DE", "zh-Hans-CN"),
-// in gettext's form ("de_DE", "zh_CN"). The script of Chinese decides its territory: Hans is
-// written as in mainland China, Hant as in Taiwan.
+// in gettext's form ("de_DE", "zh_CN").
 std::vector<std::string> languagesFromWindowsNames(const std::vector<std::string> &names);
 
 // The first of preferred that the program has a catalog of, or English, which it always has.

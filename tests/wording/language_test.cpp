@@ -80,6 +80,17 @@ TEST_CASE("the language from the environment, as gettext reads it")
          {{"LANGUAGE", "zh_TW:zh_CN"}},
          "zh_CN"},
         {"GB18030", {{"LANG", "zh_CN.GB18030"}}, "zh_CN"},
+        {"Singapore writes Simplified Chinese", {{"LANG", "zh_SG.UTF-8"}}, "zh_CN"},
+        {"Simplified Chinese by its script", {{"LANGUAGE", "zh_Hans:ja"}}, "zh_CN"},
+        {"Simplified Chinese by its script, in Singapore",
+         {{"LANGUAGE", "zh_Hans_SG"}, {"LANG", "de_DE.UTF-8"}},
+         "zh_CN"},
+        {"Hong Kong writes Traditional Chinese, never read as Simplified",
+         {{"LANGUAGE", "zh_HK:ja"}, {"LANG", "zh_HK.UTF-8"}},
+         "ja"},
+        {"Traditional Chinese by its script, never read as Simplified",
+         {{"LANGUAGE", "zh_Hant:zh_Hant_TW:ja"}},
+         "ja"},
         {"Japanese in EUC-JP", {{"LANG", "ja_JP.eucJP"}}, "ja"},
         {"the letters' case as some systems write it", {{"LANG", "PT_br.utf8"}}, "pt_BR"},
     };
@@ -108,6 +119,10 @@ TEST_CASE("the language from Windows' preferred UI languages")
         {{"zh-Hans-CN"}, "zh_CN"},
         {{"zh-Hans-HK"}, "zh_CN"},
         {{"zh-Hans"}, "zh_CN"},
+        {{"zh-Hans-SG"}, "zh_CN"},
+        {{"zh-SG"}, "zh_CN"},
+        {{"zh-HK", "ja-JP"}, "ja"},
+        {{"zh-Hant", "ja-JP"}, "ja"},
         {{"zh-TW", "ja-JP"}, "ja"},
         {{"zh-Hant-CN", "ja-JP"}, "ja"},
         {{"ru-RU"}, "ru"},
@@ -131,6 +146,13 @@ TEST_CASE("the names as gettext writes them")
     CHECK(languagesFromEnvironment([](const char *name) -> const char * {
               return std::string_view(name) == "LANGUAGE" ? "sr_RS@latin:de_DE.UTF-8:de" : nullptr;
           }) == std::vector<std::string>{"sr_RS", "de_DE", "de"});
+    // Chinese by its script, the same from either system.
+    CHECK(languagesFromWindowsNames({"zh-SG", "zh-Hans-SG", "zh-HK", "zh-Hant-MO", "zh"}) ==
+          std::vector<std::string>{"zh_CN", "zh_CN", "zh_TW", "zh_TW", "zh"});
+    CHECK(languagesFromEnvironment([](const char *name) -> const char * {
+              return std::string_view(name) == "LANGUAGE" ? "zh_SG.UTF-8:zh_Hans_SG:zh_HK:zh_MO:zh"
+                                                          : nullptr;
+          }) == std::vector<std::string>{"zh_CN", "zh_CN", "zh_TW", "zh_TW", "zh"});
 }
 
 #ifdef _WIN32

@@ -6,6 +6,7 @@
 #include <string>
 
 using description::sentence;
+using description::sentences;
 
 TEST_CASE("a sentence takes its values by number, wherever they stand")
 {
@@ -33,4 +34,13 @@ TEST_CASE("a value is put in as it is, never read as a placeholder")
 {
     CHECK(sentence("There is already a folder %1$s.", {"%2$s"}) ==
           "There is already a folder %2$s.");
+}
+
+TEST_CASE("sentences one after the other, in English with a space, leaving out an empty one")
+{
+    CHECK(sentences({}).empty());
+    CHECK(sentences({"One."}) == "One.");
+    CHECK(sentences({"One.", "", "Two.", "Three."}) == "One. Two. Three.");
+    CHECK(sentences({"", "Two."}) == "Two.");
+    CHECK(sentences({"%2$s", "%1$s"}) == "%2$s %1$s");
 }
