@@ -139,7 +139,9 @@ FailureDialog::Closed FailureDialog::show(HWND owner, const description::Failure
         switching::wideFromUtf8(description::translated(description::openGameFolderCaption));
     const std::wstring elevateCaption =
         switching::wideFromUtf8(description::translated(description::startAsAdministratorCaption));
-    Shown shown{report.gameFolder.wstring()};
+    Shown shown;
+    shown.folder = report.gameFolder.wstring();
+    shown.content = summary;
 
     std::vector<TASKDIALOG_BUTTON> buttons;
     if (report.offersAdministrator())
@@ -180,6 +182,7 @@ HRESULT CALLBACK FailureDialog::notified(HWND dialog, UINT notification, WPARAM 
         SendMessageW(dialog, TDM_SET_BUTTON_ELEVATION_REQUIRED_STATE, startAsAdministratorButton,
                      TRUE);
         letEscapeClose(dialog);
+        shown->text.fit(dialog, shown->content);
         return S_OK;
     }
     if (notification != TDN_BUTTON_CLICKED)

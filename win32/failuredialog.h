@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogtext.h"
 #include "failurereport.h"
 
 #include <windows.h>
@@ -20,6 +21,8 @@ private:
     struct Shown
     {
         std::wstring folder;
+        std::wstring content;
+        DialogText text;
         bool startedElevated = false;
     };
     static HRESULT CALLBACK notified(HWND dialog, UINT notification, WPARAM wParam, LPARAM lParam,

@@ -934,6 +934,65 @@ def run_with_planted_opener(display, program_path):
         game.cleanup()
 
 
+def report_languages():
+    """The languages of po/LINGUAS, after its comments."""
+    listed = (Path(__file__).resolve().parents[2] / "po" / "LINGUAS").read_text()
+    return [word for line in listed.splitlines() if not line.startswith("#")
+            for word in line.split()]
+
+
+def run_reports_in_every_language(display, program_path):
+    """The reports of "Restore all" in a silent and in a normal game folder, in each language,
+    as the program shows them: quotes, several sentences, and the game folder's path with a
+    Chinese name in it. Their names are quoted as the language's catalog quotes them, with no
+    straight quote left; no space follows a full stop that needs none; and each text is drawn
+    whole inside its control, its words in a face that has their glyphs (the folder's name,
+    in whatever script, is left to the system's font linking)."""
+    tool = Path(os.environ["PLIMO_REPORT_LINES"])
+    game = Game(SILENT)
+    faults = []
+    try:
+        for language in report_languages():
+            for arrangement in (SILENT, NORMAL):
+                game.relay(arrangement)
+                faults += report_faults(display, tool, language, game)
+                check(game.state() == arrangement,
+                      f"a report changed the folders to {game.state()!r}")
+    finally:
+        game.cleanup()
+    check(not faults, "; ".join(faults))
+
+
+def report_faults(display, tool, language, game):
+    shown = subprocess.run(["wine", str(tool), language, windows_path(game.folder)],
+                           capture_output=True, text=True, timeout=DEADLINE, cwd=game.elsewhere,
+                           env={**os.environ, "DISPLAY": display.name,
+                                **RUN.platform.environment()})
+    rows = [line.split("\t") for line in shown.stdout.splitlines()]
+    check(shown.returncode == 0 and rows and rows[0][0] == "quoted",
+          f"{language}: the report was not shown (status {shown.returncode}): "
+          f"{shown.stderr.strip()}")
+    quoted = rows[0][1]
+    opening, _, closing = quoted.partition("sound")
+    controls = [row for row in rows[1:] if len(row) == 4]
+    texts = [text for kind, _, _, text in controls if kind == "Static"]
+    check(len(texts) == 2, f"{language}: the report shows {len(texts)} texts, not 2")
+    faults = []
+    if f"{opening}sound1{closing}" not in texts[0]:
+        faults.append(f"{language}: sound1 is not quoted as {quoted!r} quotes it: {texts[0]}")
+    if opening != '"' and '"' in texts[0]:
+        faults.append(f"{language}: a straight quote is left: {texts[0]}")
+    for kind, drawn, missing, text in controls:
+        if "\u3002 " in text:
+            faults.append(f"{language}: a space after a full stop: {text}")
+        if drawn != "whole":
+            faults.append(f"{language}: the {kind} text is cut: {text}")
+        if missing != "0":
+            faults.append(f"{language}: {missing} characters of the {kind} text have no "
+                          f"glyph: {text}")
+    return faults
+
+
 def run_key_rows(display, program_path, only):
     """Every keyboard row in one start of the program; a row that fails leaves the focus
     unknown, so the rows after it are started afresh."""
@@ -1007,7 +1066,9 @@ def run_cases(display, program_path):
                        run_after_dpi_change),
                       ("DLLs planted in the game folder are never loaded", run_with_planted_dlls),
                       ("an explorer.exe in the game or working folder is never run",
-                       run_with_planted_explorer))
+                       run_with_planted_explorer),
+                      ("the report in every language: its quotes, its sentences, every text "
+                       "whole and in glyphs", run_reports_in_every_language))
     else:
         own_starts = (("an xdg-open in the game or working folder is never run",
                        run_with_planted_opener),)

@@ -1,3 +1,4 @@
+#include "catalogs.h"
 #include "creditslabel.h"
 #include "creditsscroller.h"
 #include "failuredialog.h"
@@ -5,6 +6,7 @@
 #include "language.h"
 #include "mainwindow.h"
 #include "qtstring.h"
+#include "sentence.h"
 #include "startup.h"
 #include "texts.h"
 #include "translation.h"
@@ -173,6 +175,8 @@ private slots:
     void reportOpensTheGameFolderAndReturnDismissesIt();
     void reportOpensAFolderWhoseNameIsNotUtf8();
     void reportInThePlayersLanguage();
+    void reportInEveryLanguage_data();
+    void reportInEveryLanguage();
     void reportSaysWhereTheGameFolderIsWhenNothingOpensIt();
     void resizeMovesNothing();
     void coloursFollowTheTheme();
@@ -649,6 +653,58 @@ void TestZedorArava::reportInThePlayersLanguage()
                                                      "\"Enable only plimo sound\"")),
              qPrintable(reports[0].text));
     QVERIFY2(!reports[0].text.contains(QStringLiteral("already")), qPrintable(reports[0].text));
+    QCOMPARE(game->state(), silent);
+}
+
+void TestZedorArava::reportInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const description::Catalog &catalog : description::catalogs())
+        QTest::newRow(std::string(catalog.language).c_str())
+            << QString::fromUtf8(catalog.language.data(), qsizetype(catalog.language.size()));
+}
+
+// The report of "Restore all" in a silent folder, with its quotes and several sentences, as it
+// is shown: the names quoted as the language's catalog quotes them, no straight quote left, no
+// space after a full stop that needs none, and each text whole inside its label.
+void TestZedorArava::reportInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QVERIFY(description::setReportLanguage(language.toStdString()));
+    const auto english =
+        qScopeGuard([] { description::setReportLanguage(description::englishLanguage); });
+    const QString quoted = qtString(description::sentence("\"%1$s\"", {"sound1"}));
+    game->lay(silent);
+    QStringList texts;
+    QStringList cut;
+    catcher.whileNextIsShown([&](QDialog *report) {
+        for (const char *name : {"summary", "details"}) {
+            auto *label = report->findChild<QLabel *>(QString::fromLatin1(name));
+            QVERIFY(label);
+            texts << label->text();
+            const QRect area = label->contentsRect();
+            const QRect needed = label->fontMetrics().boundingRect(
+                area, Qt::TextWordWrap | int(label->alignment()), label->text());
+            if (!area.contains(needed))
+                cut << QStringLiteral("%1 needs %2x%3 in %4x%5")
+                           .arg(QString::fromLatin1(name))
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(area.width())
+                           .arg(area.height());
+        }
+    });
+
+    QTest::mouseClick(control(Role::RestoreAllButton), Qt::LeftButton);
+
+    QCOMPARE(catcher.take().size(), 1);
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(texts[0].contains(quoted), qPrintable(texts[0]));
+    if (!quoted.startsWith(u'"'))
+        QVERIFY2(!texts[0].contains(u'"'), qPrintable(texts[0]));
+    for (const QString &text : texts)
+        QVERIFY2(!text.contains(QStringLiteral("\u3002 ")), qPrintable(text));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     QCOMPARE(game->state(), silent);
 }
 
