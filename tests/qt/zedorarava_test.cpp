@@ -8,6 +8,7 @@
 #include "qtstring.h"
 #include "sentence.h"
 #include "startup.h"
+#include "statewords.h"
 #include "texts.h"
 #include "translation.h"
 #include "wrappingbutton.h"
@@ -519,8 +520,8 @@ void TestZedorArava::failureIsReportedAndTheWindowLivesOn_data()
         << "" << int(Role::DisableAllButton)
         << QStringList{R"(The folder this program is in holds none of the folders "sound", )"
                        R"("sound1" or )",
-                       R"(This program must stand beside the game's folder "sound", and it is )"
-                       R"(in "{game folder}": put it into the game's installation folder)"}
+                       R"(This program must be in the game's installation folder, the one that )"
+                       R"(holds the folder "sound", and it is in "{game folder}": put it there)"}
         << -1 << QString();
 }
 
@@ -644,13 +645,16 @@ void TestZedorArava::reportInThePlayersLanguage()
 
     QTest::mouseClick(control(Role::DisableAllButton), Qt::LeftButton);
     const QList<ReportCatcher::Report> reports = catcher.take();
+    const QString nextButton =
+        qtString(description::quoted(switching::Switch::EnableOnlyPlimoSound));
     QVERIFY(description::setReportLanguage(description::englishLanguage));
 
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports[0].title, QStringLiteral("Plimo Sound Beta 0.1: Nicht umgeschaltet"));
     QCOMPARE(button, QStringLiteral("Spielordner öffnen"));
-    QVERIFY2(reports[0].text.contains(QStringLiteral("Alle Sounds sind schon aus; klicken Sie auf "
-                                                     "\"Enable only plimo sound\"")),
+    QVERIFY2(reports[0].text.contains(QStringLiteral("Alle Sounds sind bereits ausgeschaltet; "
+                                                     "klicken Sie auf ") +
+                                      nextButton),
              qPrintable(reports[0].text));
     QVERIFY2(!reports[0].text.contains(QStringLiteral("already")), qPrintable(reports[0].text));
     QCOMPARE(game->state(), silent);
