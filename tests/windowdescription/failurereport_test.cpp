@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifdef _WIN32
@@ -104,8 +105,9 @@ StepFailure failed(RenameStep step, std::errc error)
 
 // A button's caption stands in a report with no-break spaces, so that it is never broken
 // across two lines: the English phrases of these tests written with plain ones, as they read.
-std::string captionsWhole(std::string phrase)
+std::string captionsWhole(std::string_view english)
 {
+    std::string phrase(english);
     for (const std::string_view caption : {"Disable all sounds", "Enable only plimo sound",
                                            "Restore all", "Start as administrator"}) {
         std::string whole;
@@ -117,7 +119,7 @@ std::string captionsWhole(std::string phrase)
     return phrase;
 }
 
-std::size_t findSaid(const std::string &summary, const std::string &phrase)
+std::size_t findSaid(const std::string &summary, std::string_view phrase)
 {
     return summary.find(captionsWhole(phrase));
 }
