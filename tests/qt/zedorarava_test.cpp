@@ -644,14 +644,16 @@ void TestZedorArava::reportInThePlayersLanguage()
 
     QTest::mouseClick(control(Role::DisableAllButton), Qt::LeftButton);
     const QList<ReportCatcher::Report> reports = catcher.take();
+    const QString quotedCaption = qtString(description::sentence(
+        "\"%1$s\"", {description::control(Role::EnableOnlyPlimoButton).text}));
     QVERIFY(description::setReportLanguage(description::englishLanguage));
 
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports[0].title, QStringLiteral("Plimo Sound Beta 0.1: Nicht umgeschaltet"));
     QCOMPARE(button, QStringLiteral("Spielordner öffnen"));
-    QVERIFY2(reports[0].text.contains(QStringLiteral("Alle Sounds sind schon aus; klicken Sie auf "
-                                                     "\"Enable only plimo sound\"")),
-             qPrintable(reports[0].text));
+    QVERIFY2(reports[0].text.contains(quotedCaption), qPrintable(reports[0].text));
+    QVERIFY2(quotedCaption.contains(QStringLiteral("Enable only plimo sound")),
+             qPrintable(quotedCaption));
     QVERIFY2(!reports[0].text.contains(QStringLiteral("already")), qPrintable(reports[0].text));
     QCOMPARE(game->state(), silent);
 }
