@@ -60,14 +60,20 @@ LRESULT CALLBACK CreditsFrame::procedure(HWND window, UINT message, WPARAM wPara
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// The credits start below the frame: the window is shown before their picture is drawn, and
+// its first frame has no pixel of them to show.
 void CreditsFrame::drawPicture(Fonts &fonts, int dpi)
 {
     dpi_ = dpi;
-    const description::Control &row = description::control(Role::Credits);
-    picture_.draw(row.text, fonts, description::fontOf(row), dpi_, GetSysColor(COLOR_BTNTEXT),
-                  GetSysColor(static_cast<int>(*row.background)));
+    pictureFonts_ = &fonts;
     if (IsWindowVisible(frame_))
         InvalidateRect(frame_, nullptr, FALSE);
+}
+
+RECT CreditsFrame::label() const
+{
+    const twips::Rect label = twips::toPixels(description::control(Role::Credits).rect, dpi_);
+    return {label.left, top_, label.left + label.width, top_ + label.height};
 }
 
 void CreditsFrame::follow(int top, Redraw redraw)
@@ -82,7 +88,7 @@ void CreditsFrame::follow(int top, Redraw redraw)
         InvalidateRect(frame_, nullptr, FALSE);
 }
 
-void CreditsFrame::paint() const
+void CreditsFrame::paint()
 {
     PAINTSTRUCT paint{};
     HDC context = BeginPaint(frame_, &paint);
@@ -98,13 +104,19 @@ void CreditsFrame::paint() const
 }
 
 // The credits where they stand and the background around them, within area alone.
-void CreditsFrame::paintCredits(HDC context, const RECT &area) const
+void CreditsFrame::paintCredits(HDC context, const RECT &area)
 {
-    const int left = twips::toPixels(description::control(Role::Credits).rect.left, dpi_);
-    picture_.show(context, {left, top_}, area);
-    const SIZE label = picture_.size();
+    const RECT shown = label();
+    RECT drawn{};
+    if (pictureFonts_ != nullptr && IntersectRect(&drawn, &shown, &area) != FALSE) {
+        const description::Control &row = description::control(Role::Credits);
+        picture_.draw(row.text, *std::exchange(pictureFonts_, nullptr), description::fontOf(row),
+                      dpi_, GetSysColor(COLOR_BTNTEXT),
+                      GetSysColor(static_cast<int>(*row.background)));
+    }
+    picture_.show(context, {shown.left, shown.top}, area);
     const int saved = SaveDC(context);
-    ExcludeClipRect(context, left, top_, left + label.cx, top_ + label.cy);
+    ExcludeClipRect(context, shown.left, shown.top, shown.right, shown.bottom);
     FillRect(context, &area,
              GetSysColorBrush(static_cast<int>(*description::control(Role::Credits).background)));
     RestoreDC(context, saved);
@@ -121,11 +133,12 @@ bool CreditsFrame::showsFocusCue() const
 // painting. A tick comes only once nothing of the thread's windows waits to be painted, so
 // every pixel moved is one drawn as it should be. Where another window hides part of the
 // frame, the scroll says what else it could not move, and that is painted as well.
-void CreditsFrame::move(int oldTop, int newTop) const
+void CreditsFrame::move(int oldTop, int newTop)
 {
     RECT inside{};
     GetClientRect(frame_, &inside);
-    const int height = picture_.size().cy;
+    const RECT shown = label();
+    const LONG height = shown.bottom - shown.top;
     const auto seen = [&inside, height](int top) {
         return top < inside.bottom && top + height > 0;
     };

@@ -25,7 +25,8 @@ public:
     static bool registerClass(HINSTANCE instance);
     // The frame's window, made with the window's other controls, is handled from here on.
     void attach(HWND frame);
-    // Draws the credits' picture anew, as for a change of font, dpi or colours.
+    // The credits' picture is to be drawn anew, as for a change of font, dpi or colours; it is
+    // drawn when the credits are next in sight.
     void drawPicture(Fonts &fonts, int dpi);
     // Sets the credits' top, in the frame's pixels, for the paint that follows anyway.
     void place(int top) { top_ = top; }
@@ -36,14 +37,17 @@ public:
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    void paint() const;
-    void paintCredits(HDC context, const RECT &area) const;
-    void move(int oldTop, int newTop) const;
+    void paint();
+    void paintCredits(HDC context, const RECT &area);
+    void move(int oldTop, int newTop);
+    [[nodiscard]] RECT label() const;
     [[nodiscard]] bool showsFocusCue() const;
 
     std::function<void()> askedAbout_;
     HWND frame_ = nullptr;
     CreditsPicture picture_;
+    // Where the picture waits to be drawn, what it is drawn with.
+    Fonts *pictureFonts_ = nullptr;
     int top_ = 0; // in the frame's pixels
     int dpi_ = 96;
 };

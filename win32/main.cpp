@@ -7,28 +7,15 @@
 
 namespace {
 
-DWORD WINAPI loadWindowLibraries(void *)
+// The common controls bring the display driver and the theme with them, all loaded on the
+// window's own thread: under wine each thread that draws opens a connection of its own to the
+// X server, so on another thread the window's thread would pay for it again when it makes the
+// window (the common controls and the window together: 37 against 40 ms, the median of 30
+// starts), and a DLL loading on one thread while another draws can deadlock.
+void loadWindowLibraries()
 {
     systemlibrary::loadDelayedBySystem();
     systemlibrary::loadCommonControls();
-    return 0;
-}
-
-// The common controls bring the display driver and the theme with them. Under wine, on a
-// machine of two processors or more, all three start in less than half the time on a thread
-// of their own as on the window's thread (the common controls' start: 30 against 70 ms, the
-// median of six starts), and the window shows a fifth sooner; on one processor it gains
-// little. The window's thread waits for them and does nothing meanwhile: a DLL loading on one
-// thread while another makes windows can deadlock in wine.
-void loadWindowLibrariesAside()
-{
-    HANDLE loading = CreateThread(nullptr, 0, loadWindowLibraries, nullptr, 0, nullptr);
-    if (loading == nullptr) {
-        loadWindowLibraries(nullptr);
-        return;
-    }
-    WaitForSingleObject(loading, INFINITE);
-    CloseHandle(loading);
 }
 
 } // namespace
@@ -37,7 +24,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
 {
     systemlibrary::searchSystemFolderOnly();
     systemlibrary::disableInputMethods();
-    loadWindowLibrariesAside();
+    loadWindowLibraries();
     int exitCode = 1;
     {
         ZedorArava window(instance, switching::applicationFolder);

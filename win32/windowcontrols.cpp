@@ -76,33 +76,31 @@ void WindowControls::create(HWND window, int dpi)
     window_ = window;
     picture_ = static_cast<HBITMAP>(LoadImageW(instance_, MAKEINTRESOURCEW(IDB_PLIMO), // NOLINT
                                                IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    // Each control is made where it stays, with the text it keeps: every move or rename after
-    // its creation is another round of messages before the window can be shown.
-    for (const description::Control &row : description::controls()) {
-        if (classFor(row.kind) == nullptr)
-            continue;
-        HWND parent = row.parent ? of(*row.parent) : window_;
-        const twips::Rect rect = twips::toPixels(row.rect, dpi);
-        HWND made = CreateWindowExW(
-            row.kind == Kind::PictureBox ? WS_EX_CLIENTEDGE : 0, classFor(row.kind),
-            switching::wideFromUtf8(windowTextOf(row)).c_str(), styleFor(row), rect.left, rect.top,
-            rect.width, rect.height, parent,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(idFor(row.role))), // NOLINT
-            instance_, nullptr);
-        controls_.at(static_cast<std::size_t>(row.role)) = made;
+    // The dialog manager tabs through the controls that take the focus in their z-order, and
+    // screen readers read every control in it, the labels too. Each new control goes below
+    // its siblings: made in the keyboard's order, they stand in it from the start.
+    for (const Role role : description::keyboardOrder()) {
+        make(description::control(role), dpi);
+        for (const Role inside : description::keyboardOrder(role))
+            make(description::control(inside), dpi);
     }
-    chainTabOrder();
 }
 
-void WindowControls::chainTabOrder()
+// Each control is made where it stays, with the text it keeps: every move or rename after its
+// creation is another round of messages before the window can be shown.
+void WindowControls::make(const description::Control &row, int dpi)
 {
-    // The dialog manager tabs through the controls that take the focus in their z-order, and
-    // screen readers read every control in it: the labels take their places in it too.
-    HWND previous = HWND_TOP;
-    for (const Role role : description::keyboardOrder()) {
-        SetWindowPos(of(role), previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = of(role);
-    }
+    if (classFor(row.kind) == nullptr)
+        return;
+    HWND parent = row.parent ? of(*row.parent) : window_;
+    const twips::Rect rect = twips::toPixels(row.rect, dpi);
+    HWND made =
+        CreateWindowExW(row.kind == Kind::PictureBox ? WS_EX_CLIENTEDGE : 0, classFor(row.kind),
+                        switching::wideFromUtf8(windowTextOf(row)).c_str(), styleFor(row),
+                        rect.left, rect.top, rect.width, rect.height, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(idFor(row.role))), // NOLINT
+                        instance_, nullptr);
+    controls_.at(static_cast<std::size_t>(row.role)) = made;
 }
 
 void WindowControls::setFonts(int dpi)

@@ -54,7 +54,7 @@ public:
     [[nodiscard]] Fonts &fonts() { return fonts_; }
 
 private:
-    void chainTabOrder();
+    void make(const description::Control &row, int dpi);
 
     HINSTANCE instance_;
     HWND window_ = nullptr;
