@@ -74,10 +74,11 @@ FailureDialog::FailureDialog(const description::FailureReport &report, const QSt
     summary->setObjectName(QStringLiteral("summary"));
     QLabel *details = textLabel(report.details, this);
     details->setObjectName(QStringLiteral("details"));
+    // Smaller, but in the text's own colour: a grey this small on the dialog's grey is too
+    // faint to read.
     QFont smaller = details->font();
     smaller.setPointSizeF(smaller.pointSizeF() * 0.85);
     details->setFont(smaller);
-    details->setForegroundRole(QPalette::PlaceholderText);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
