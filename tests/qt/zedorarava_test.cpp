@@ -6,7 +6,6 @@
 #include "language.h"
 #include "mainwindow.h"
 #include "qtstring.h"
-#include "sentence.h"
 #include "startup.h"
 #include "statewords.h"
 #include "texts.h"
@@ -677,7 +676,7 @@ void TestZedorArava::reportInEveryLanguage()
     QVERIFY(description::setReportLanguage(language.toStdString()));
     const auto english =
         qScopeGuard([] { description::setReportLanguage(description::englishLanguage); });
-    const QString quoted = qtString(description::sentence("\"%1$s\"", {"sound1"}));
+    const QString quoted = qtString(description::quotedText("sound1"));
     game->lay(silent);
     QStringList texts;
     QStringList cut;

@@ -9,7 +9,7 @@
 #include "gamefolder.h"
 #include "language.h"
 #include "mainwindow.h"
-#include "sentence.h"
+#include "statewords.h"
 #include "translation.h"
 
 #include <doctest/doctest.h>
@@ -704,14 +704,10 @@ std::vector<std::string> englishPieces(const std::vector<std::string> &english,
     return pieces;
 }
 
-// A button by its caption, quoted as the report's language quotes it, its words kept together
-// by no-break spaces.
+// A button by its caption, quoted as the report's language quotes it.
 std::string quotedCaption(Switch button)
 {
-    std::string caption(description::control(description::buttonOf(button)).text);
-    for (std::size_t at = 0; (at = caption.find(' ', at)) != std::string::npos;)
-        caption.replace(at, 1, "\u00a0");
-    return description::sentence("\"%1$s\"", {caption});
+    return description::quoted(button);
 }
 
 struct LanguageCounts

@@ -103,18 +103,17 @@ StepFailure failed(RenameStep step, std::errc error)
     return {step, std::make_error_code(error)};
 }
 
-// A button's caption stands in a report with no-break spaces, so that it is never broken
-// across two lines: the English phrases of these tests written with plain ones, as they read.
+// A button's caption stands in a report quoted whole, with no-break spaces, so that it is
+// never broken across two lines: the English phrases of these tests quote it as they read.
 std::string captionsWhole(std::string_view english)
 {
     std::string phrase(english);
     for (const std::string_view caption : {"Disable all sounds", "Enable only plimo sound",
                                            "Restore all", "Start as administrator"}) {
-        std::string whole;
-        for (const char c : caption)
-            whole += c == ' ' ? std::string_view("\u00a0") : std::string_view(&c, 1);
-        for (std::size_t at = 0; (at = phrase.find(caption, at)) != std::string::npos;)
-            phrase.replace(at, caption.size(), whole);
+        const std::string asRead = description::quotedText(caption);
+        const std::string whole = description::quotedCaption(caption);
+        for (std::size_t at = 0; (at = phrase.find(asRead, at)) != std::string::npos;)
+            phrase.replace(at, asRead.size(), whole);
     }
     return phrase;
 }
@@ -331,7 +330,8 @@ TEST_CASE("a refused rename: the folder's rights and the error decide the next s
         // Controlled folder access refuses even an administrator: said where the rights allow.
         CHECK((findSaid(report.summary, "controlled folder access") != std::string::npos) ==
               (row.rights == RenameRights::Allowed && row.error == ERROR_ACCESS_DENIED));
-        CHECK((findSaid(report.summary, description::startAsAdministratorCaption) !=
+        CHECK((findSaid(report.summary,
+                        description::quotedText(description::startAsAdministratorCaption)) !=
                std::string::npos) == report.offersAdministrator());
     }
 }
@@ -911,7 +911,11 @@ TEST_CASE("a button's caption stays whole on one line, in its quotes")
         const std::string said = description::quoted(button);
         CAPTURE(said);
         CHECK(said.find(' ') == std::string::npos);
-        CHECK(said == captionsWhole(description::quotedText(
-                          description::control(description::buttonOf(button)).text)));
+        // Nothing else of it changed: with plain spaces again, it is the caption as shown.
+        std::string asRead = said;
+        for (std::size_t at = 0; (at = asRead.find("\u00a0", at)) != std::string::npos;)
+            asRead.replace(at, std::string_view("\u00a0").size(), " ");
+        CHECK(asRead ==
+              description::quotedText(description::control(description::buttonOf(button)).text));
     }
 }
