@@ -194,14 +194,32 @@ def find_picture(program):
     return None
 
 
-def own_registry(prefix):
-    """Gives a prefix made of hard links registry files of its own. wineserver writes a
-    registry file that has more than one link in place, truncating it first: shared, the case's
-    changes would reach the prefix it was linked from, and a server reading it meanwhile would
-    get it cut short."""
-    for registry in Path(prefix).glob("*.reg"):
-        shutil.copyfile(registry, registry.with_suffix(".copy"))
-        registry.with_suffix(".copy").replace(registry)
+def linked_prefix(source, target):
+    """Makes target a copy of the prefix source, its files hard links to source's, its registry
+    files copies of their own. wineserver writes a registry file that has more than one link in
+    place, truncating it first: shared, the case's changes would reach the prefix it was linked
+    from, and a server reading it meanwhile would get it cut short. Source's own server may be
+    running: it writes each registry file to a temporary file beside it and renames that over
+    it, so a registry file read is always whole, and a temporary one seen in the folder may be
+    gone by the time it is linked; those are none of the copy's."""
+    source, target = Path(source), Path(target)
+    for folder, folders, files in os.walk(source):
+        here = target / Path(folder).relative_to(source)
+        here.mkdir(exist_ok=here == target)
+        for name in folders + files:
+            path = Path(folder) / name
+            if path.is_symlink():
+                (here / name).symlink_to(os.readlink(path))
+                if name in folders:
+                    folders.remove(name)
+            elif name in files and not (name.startswith("reg") and name.endswith(".tmp")):
+                try:
+                    if name.endswith(".reg"):
+                        shutil.copyfile(path, here / name)
+                    else:
+                        os.link(path, here / name)
+                except FileNotFoundError:
+                    pass
 
 
 def bring_up_desktop(environment, display):

@@ -20,7 +20,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 import wineprefix  # noqa: E402
 from harness import (DEADLINE, ITEM_ONLY, NORMAL, RUN, SILENT, VIDEO_KEY,  # noqa: E402
                      Failure, Game, Native, Program, Wine, bring_up_desktop, check, describe,
-                     expect, expect_no_report, expect_state, find_picture, lay, own_registry,
+                     expect, expect_no_report, expect_state, find_picture, lay, linked_prefix,
                      read_layout, state, wait_for, window_icons, write_waits, xdotool, pixels)
 from xvfb import Display  # noqa: E402
 
@@ -529,8 +529,7 @@ def run_read_only(display, program_path):
         # a prefix of its own, linked from the real one, gets a server of its own, whose
         # desktop is brought up there first, as bring_up_desktop() does.
         private_prefix = RUN.platform.prefix.with_name(f"{RUN.platform.prefix.name}-read-only-{os.getpid()}")
-        subprocess.run(["cp", "-al", str(RUN.platform.prefix), str(private_prefix)], check=True)
-        own_registry(private_prefix)
+        linked_prefix(RUN.platform.prefix, private_prefix)
         environment = RUN.platform.environment(private_prefix)
         script += (
             'wine explorer /desktop </dev/null >/dev/null 2>&1 & '
@@ -574,8 +573,7 @@ def private_prefix(name):
     """A prefix of the case's own, linked from the real one, with a registry of its own that
     can be changed without changing the real one's, and a game folder; both go at the end."""
     prefix = RUN.platform.prefix.with_name(f"{RUN.platform.prefix.name}-{name}-{os.getpid()}")
-    subprocess.run(["cp", "-al", str(RUN.platform.prefix), str(prefix)], check=True)
-    own_registry(prefix)
+    linked_prefix(RUN.platform.prefix, prefix)
     game = Game(NORMAL)
     running = []
     try:
