@@ -1,5 +1,4 @@
 #include "mainwindow.h"
-#include "programicon.h"
 #include "qtstring.h"
 #include "startup.h"
 #include "zedorarava.h"
@@ -41,7 +40,6 @@ int main(int argc, char *argv[])
 #endif
     QApplication::setApplicationName(qtString(description::applicationName));
     QApplication::setApplicationVersion(QStringLiteral(PLIMO_PRODUCT_VERSION));
-    QApplication::setWindowIcon(programIcon());
     installProgramFonts();
 #ifdef PLIMO_WATCH_DESTROYED_WINDOWS
     DestroyedWindowWatch destroyedWindowWatch;

@@ -9,6 +9,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <algorithm>
+
 void configurePlatform()
 {
     // On X11 the only steady repaint is the moving credits, a 141 x 45 strip 67 times a
@@ -23,6 +25,15 @@ QFont fontFor(const description::Font &wanted)
     QStringList families{qtString(wanted.face)};
     for (const std::string_view standIn : wanted.standIns)
         families << qtString(standIn);
+    // Only the first that is installed: for a family it lacks, Qt has fontconfig sort every
+    // installed face, which costs the window's start more than the rest of its fonts. Where
+    // none is, fontconfig still picks the closest face, as it would for the whole list.
+    const QStringList installed = QFontDatabase::families();
+    const auto first = std::ranges::find_if(families, [&installed](const QString &family) {
+        return installed.contains(family, Qt::CaseInsensitive);
+    });
+    if (first != families.end())
+        families = QStringList{*first};
     // Made from nothing: QFont() would be a copy of the application's font.
     QFont font(families);
     font.setPointSizeF(wanted.points);
@@ -33,6 +44,16 @@ QFont fontFor(const description::Font &wanted)
     // Every property its own, none left to be filled in from the application's font, which a
     // desktop's platform theme may replace after the window is made (qt6ct does).
     font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+QFont windowFontFor(const description::Font &wanted)
+{
+    QFont font = fontFor(wanted);
+    // The window's texts are its own, in Latin letters every face has: no other face need
+    // stand in for a letter, and none is looked for, which spares fontconfig a sort of every
+    // installed face for each of the window's fonts.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

@@ -12,6 +12,10 @@ void configurePlatform();
 // After: the window's default font from its description, with which its layout was measured.
 void installProgramFonts();
 
-// The font a row of the description asks for, with its stand-ins after it, whole: set on a
-// widget, no application font replaces any of its properties.
+// The font a row of the description asks for: its face, or else the first of its stand-ins
+// that is installed, whole: set on a widget, no application font replaces any of its
+// properties.
 QFont fontFor(const description::Font &wanted);
+
+// The same, for the window's own texts, which need no other face to stand in for a letter.
+QFont windowFontFor(const description::Font &wanted);

@@ -64,7 +64,7 @@ ZedorArava::ZedorArava(switching::AppFolderQuery appFolder, QWidget *parent)
     setWindowIcon(programIcon());
     // The layout is measured in twips for these faces: set on the window, not left to the
     // application, whose font a desktop's theme replaces.
-    setFont(fontFor(description::defaultFont()));
+    setFont(windowFontFor(description::defaultFont()));
     resize(twips::toPixels(description::clientSize.width),
            twips::toPixels(description::clientSize.height));
     setBackgroundRole(paletteRoleFor(description::windowBackground));
@@ -100,7 +100,7 @@ void ZedorArava::createControls()
         if (!row.accessibleDescription.empty())
             made->setAccessibleDescription(qtString(row.accessibleDescription));
         if (row.font)
-            made->setFont(fontFor(*row.font));
+            made->setFont(windowFontFor(*row.font));
         // Push buttons paint their own face.
         if (row.background && row.kind != description::Kind::PushButton) {
             made->setBackgroundRole(paletteRoleFor(*row.background));

@@ -18,6 +18,8 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
 #include <QMenu>
@@ -380,7 +382,7 @@ void TestZedorArava::noTextIsCut()
         QApplication::setFont(themes);
     }
     QWidget *widget = control(Role(role));
-    QCOMPARE(widget->font(), fontFor(description::fontOf(description::control(Role(role)))));
+    QCOMPARE(widget->font(), windowFontFor(description::fontOf(description::control(Role(role)))));
     QRect area;
     QString text;
     int flags = Qt::TextWordWrap;
@@ -398,6 +400,14 @@ void TestZedorArava::noTextIsCut()
         text = credits->text();
         flags = credits->textFlags();
     }
+
+    // No other face stands in for a letter the window's face lacks: each must be its own.
+    for (const char32_t letter : text.toUcs4())
+        if (!QChar::isSpace(letter))
+            QVERIFY2(widget->fontMetrics().inFontUcs4(letter),
+                     qPrintable(QStringLiteral("U+%1 is not in %2")
+                                    .arg(uint(letter), 4, 16, QLatin1Char('0'))
+                                    .arg(QFontInfo(widget->font()).family())));
 
     const QRect needed = widget->fontMetrics().boundingRect(area, flags, text);
 
