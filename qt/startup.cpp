@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 void configurePlatform()
 {
@@ -20,22 +21,36 @@ void configurePlatform()
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
-QFont fontFor(const description::Font &wanted)
+namespace {
+
+QStringList familiesOf(const description::Font &wanted)
 {
     QStringList families{qtString(wanted.face)};
     for (const std::string_view standIn : wanted.standIns)
         families << qtString(standIn);
-    // Only the first that is installed: for a family it lacks, Qt has fontconfig sort every
-    // installed face, which costs the window's start more than the rest of its fonts. Where
-    // none is, fontconfig still picks the closest face, as it would for the whole list.
-    const QStringList installed = QFontDatabase::families();
+    return families;
+}
+
+// The first of the font's face and stand-ins that the system has, or nothing.
+std::optional<QString> firstInstalled(const description::Font &wanted, const QStringList &installed)
+{
+    const QStringList families = familiesOf(wanted);
     const auto first = std::ranges::find_if(families, [&installed](const QString &family) {
         return installed.contains(family, Qt::CaseInsensitive);
     });
-    if (first != families.end())
-        families = QStringList{*first};
+    return first != families.end() ? std::make_optional(*first) : std::nullopt;
+}
+
+} // namespace
+
+QFont fontFor(const description::Font &wanted)
+{
+    // Only the first that is installed: for a family it lacks, Qt has fontconfig sort every
+    // installed face, which costs the window's start more than the rest of its fonts. Where
+    // none is, fontconfig still picks the closest face, as it would for the whole list.
+    const std::optional<QString> installed = firstInstalled(wanted, QFontDatabase::families());
     // Made from nothing: QFont() would be a copy of the application's font.
-    QFont font(families);
+    QFont font(installed ? QStringList{*installed} : familiesOf(wanted));
     font.setPointSizeF(wanted.points);
     font.setWeight(static_cast<QFont::Weight>(wanted.weight));
     font.setItalic(wanted.italic);
@@ -60,11 +75,21 @@ QFont windowFontFor(const description::Font &wanted)
 void installProgramFonts()
 {
 #ifdef PLIMO_CARRIED_FONTS_FOLDER
-    // The faces the window is measured with, carried for a system that has none of them.
+    // The faces the window is measured with, carried for a system that lacks one of them.
+    // Where it has them all they are not added: each face added is read whole, and has every
+    // letter it holds listed, at every start.
+    const QStringList installed = QFontDatabase::families();
+    const auto isInstalled = [&installed](const description::Font &font) {
+        return firstInstalled(font, installed).has_value();
+    };
+    bool allInstalled = isInstalled(description::defaultFont());
+    for (const description::Control &row : description::controls())
+        allInstalled = allInstalled && (!row.font || isInstalled(*row.font));
     const QDir carried(QCoreApplication::applicationDirPath() +
                        QStringLiteral("/" PLIMO_CARRIED_FONTS_FOLDER));
-    for (const QString &file : carried.entryList(QDir::Files, QDir::Name))
-        QFontDatabase::addApplicationFont(carried.filePath(file));
+    if (!allInstalled)
+        for (const QString &file : carried.entryList(QDir::Files, QDir::Name))
+            QFontDatabase::addApplicationFont(carried.filePath(file));
 #endif
     QApplication::setFont(fontFor(description::defaultFont()));
 }
