@@ -48,6 +48,10 @@ LRESULT CALLBACK CreditsFrame::procedure(HWND window, UINT message, WPARAM wPara
         return self != nullptr ? 1 : DefWindowProcW(window, message, wParam, lParam);
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
+        if (self != nullptr)
+            self->focused_ = message == WM_SETFOCUS;
+        InvalidateRect(window, nullptr, FALSE);
+        break;
     case WM_UPDATEUISTATE:
         InvalidateRect(window, nullptr, FALSE);
         break;
@@ -125,7 +129,7 @@ void CreditsFrame::paintCredits(HDC context, const RECT &area)
 bool CreditsFrame::showsFocusCue() const
 {
     const auto cues = static_cast<LRESULT>(SendMessageW(frame_, WM_QUERYUISTATE, 0, 0));
-    return GetFocus() == frame_ && (cues & UISF_HIDEFOCUS) == 0;
+    return focused_ && (cues & UISF_HIDEFOCUS) == 0;
 }
 
 // The frame's pixels go up with the credits, and only the strip they uncover at the bottom is

@@ -48,6 +48,8 @@ private:
     CreditsPicture picture_;
     // Where the picture waits to be drawn, what it is drawn with.
     Fonts *pictureFonts_ = nullptr;
+    // Kept from the focus messages: asking at every tick costs a call to wine's server.
+    bool focused_ = false;
     int top_ = 0; // in the frame's pixels
     int dpi_ = 96;
 };

@@ -273,6 +273,41 @@ def credits_move_inside_the_frame_only(program, game):
     check(not beyond, f"{len(beyond)} pixels changed outside the frame, first {beyond[:3]}")
 
 
+@skipped_unless(lambda: isinstance(RUN.platform, Wine),
+                "the Linux credits frame draws no focus cue of its own")
+def focus_cue_stays_while_the_credits_move(program, game):
+    """With the focus on the credits frame, its dotted focus cue, one pixel inside the frame,
+    stays where it is while the credits move up under it: a cue moved with the frame's pixels
+    would go up with them and be gone within a second."""
+    program.keys(*(["Tab"] * 5))
+    left, top, width, height = pixels(RUN.layout.rect("CreditsFrame"))
+    border = RUN.layout.border
+    inside_height = height - 2 * border
+
+    def cue_column():
+        """The column the cue's left side is drawn in, and the frame's paper beside it."""
+        window_width, image = program.capture()
+        origin_x, origin_y = RUN.platform.client_origin(program)
+        x, y = origin_x + left + border, origin_y + top + border
+        at = [3 * (window_width * (y + row) + x) for row in range(inside_height)]
+        return [image[i + 3:i + 6] for i in at[1:-1]], image[at[0]:at[0] + 3]
+
+    def cue_drawn():
+        column, paper = cue_column()
+        return sum(pixel != paper for pixel in column) >= len(column) // 3
+
+    expect(cue_drawn, "the credits frame took the focus and showed no focus cue",
+           what="the focus cue")
+    window_width, first = program.capture()
+    expect(lambda: program.capture()[1] != first, "the credits did not move",
+           what="the credits moved")
+    time.sleep(1.5)  # the credits go up by far more than the frame's height meanwhile
+    column, paper = cue_column()
+    cued = sum(pixel != paper for pixel in column)
+    check(cued >= len(column) // 3,
+          f"the focus cue moved away with the credits: {cued} of {len(column)} pixels left")
+
+
 @skipped_unless(lambda: "PLIMO_CREDITS_PICTURE" in os.environ,
                 "no tool here draws the credits apart from the window")
 def credits_shown_as_drawn(program, game):
@@ -502,6 +537,8 @@ CASES = [
      credits_move_inside_the_frame_only),
     ("the credits' frame shows the credits as drawn whole, wherever they stand", NORMAL,
      credits_shown_as_drawn),
+    ("with the focus on the credits frame, its focus cue stays while they move", NORMAL,
+     focus_cue_stays_while_the_credits_move),
     ("two copies on one game folder", NORMAL, two_copies_on_one_folder),
     ("game folder renamed while the window is open", NORMAL, folder_renamed_while_open),
     ("game folder removed while the window is open", NORMAL, folder_removed_while_open),
