@@ -79,12 +79,10 @@ void installProgramFonts()
     // Where it has them all they are not added: each face added is read whole, and has every
     // letter it holds listed, at every start.
     const QStringList installed = QFontDatabase::families();
-    const auto isInstalled = [&installed](const description::Font &font) {
-        return firstInstalled(font, installed).has_value();
-    };
-    bool allInstalled = isInstalled(description::defaultFont());
-    for (const description::Control &row : description::controls())
-        allInstalled = allInstalled && (!row.font || isInstalled(*row.font));
+    const bool allInstalled =
+        std::ranges::all_of(description::controls(), [&installed](const auto &row) {
+            return firstInstalled(description::fontOf(row), installed).has_value();
+        });
     const QDir carried(QCoreApplication::applicationDirPath() +
                        QStringLiteral("/" PLIMO_CARRIED_FONTS_FOLDER));
     if (!allInstalled)

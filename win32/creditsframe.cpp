@@ -50,8 +50,7 @@ LRESULT CALLBACK CreditsFrame::procedure(HWND window, UINT message, WPARAM wPara
     case WM_KILLFOCUS:
         if (self != nullptr)
             self->focused_ = message == WM_SETFOCUS;
-        InvalidateRect(window, nullptr, FALSE);
-        break;
+        [[fallthrough]];
     case WM_UPDATEUISTATE:
         InvalidateRect(window, nullptr, FALSE);
         break;

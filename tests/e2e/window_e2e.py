@@ -278,34 +278,60 @@ def credits_move_inside_the_frame_only(program, game):
 def focus_cue_stays_while_the_credits_move(program, game):
     """With the focus on the credits frame, its dotted focus cue, one pixel inside the frame,
     stays where it is while the credits move up under it: a cue moved with the frame's pixels
-    would go up with them and be gone within a second."""
+    would go up with them and be gone once they have gone up by the frame's height."""
     program.keys(*(["Tab"] * 5))
     left, top, width, height = pixels(RUN.layout.rect("CreditsFrame"))
     border = RUN.layout.border
-    inside_height = height - 2 * border
+    inside_width, inside_height = width - 2 * border, height - 2 * border
 
-    def cue_column():
-        """The column the cue's left side is drawn in, and the frame's paper beside it."""
+    def inside_now():
+        """The rows inside the frame, and where its rows begin in the capture."""
         window_width, image = program.capture()
         origin_x, origin_y = RUN.platform.client_origin(program)
         x, y = origin_x + left + border, origin_y + top + border
-        at = [3 * (window_width * (y + row) + x) for row in range(inside_height)]
-        return [image[i + 3:i + 6] for i in at[1:-1]], image[at[0]:at[0] + 3]
+        return [image[3 * (window_width * (y + row) + x):3 * (window_width * (y + row) + x
+                                                                + inside_width)]
+                for row in range(inside_height)]
+
+    def cue_pixels(rows):
+        """How many pixels of the cue's left side differ from the paper beside it, of how
+        many."""
+        paper = rows[0][:3]
+        column = [row[3:6] for row in rows[1:-1]]
+        return sum(pixel != paper for pixel in column), len(column)
 
     def cue_drawn():
-        column, paper = cue_column()
-        return sum(pixel != paper for pixel in column) >= len(column) // 3
+        cued, of = cue_pixels(inside_now())
+        return cued >= of // 3
 
     expect(cue_drawn, "the credits frame took the focus and showed no focus cue",
            what="the focus cue")
-    window_width, first = program.capture()
-    expect(lambda: program.capture()[1] != first, "the credits did not move",
-           what="the credits moved")
-    time.sleep(1.5)  # the credits go up by far more than the frame's height meanwhile
-    column, paper = cue_column()
-    cued = sum(pixel != paper for pixel in column)
-    check(cued >= len(column) // 3,
-          f"the focus cue moved away with the credits: {cued} of {len(column)} pixels left")
+
+    # How far the credits have gone up, from one look to the next: the least shift that
+    # carries the earlier rows onto the later ones, the cue's ring left out. Where the least
+    # is less than the true one, the wait only lasts longer. A frame that no shift explains
+    # was drawn afresh, as when the credits start again from below, and so was its cue: the
+    # count starts again.
+    def ringless(rows):
+        return [row[6:-6] for row in rows[2:-2]]
+
+    def shift(earlier, later):
+        return next((up for up in range(len(later))
+                     if earlier[up:] == later[:len(later) - up]), None)
+
+    looks = {"last": ringless(inside_now()), "gone up": 0}
+
+    def gone_up_by_the_frame():
+        now = ringless(inside_now())
+        up = shift(looks["last"], now)
+        looks["gone up"] = 0 if up is None else looks["gone up"] + up
+        looks["last"] = now
+        return looks["gone up"] >= inside_height
+
+    expect(gone_up_by_the_frame, "the credits did not go up by the frame's height",
+           what="the credits gone up by the frame's height", interval=0)
+    cued, of = cue_pixels(inside_now())
+    check(cued >= of // 3, f"the focus cue moved away with the credits: {cued} of {of} pixels left")
 
 
 @skipped_unless(lambda: "PLIMO_CREDITS_PICTURE" in os.environ,
